@@ -1,0 +1,107 @@
+// Engine: the running engine. Owns the world, time, the game-time scheduler and the lazily created
+// services (physics, tweens, input, audio, rendering...). One Tick runs one frame in this order:
+//   1. Input phase: platform events and input sampling.
+//   2. Start of every component that became active and has not started.
+//   3. Fixed steps (0.02 s, catch-up capped at 1/3 s of frame time, scaled by the time scale): every
+//      component's FixedUpdate in creation order, then the FixedStep phase (fixed-step streams,
+//      then the physics step with its trigger events).
+//   4. Update of every component, then the Frame phase (timers, delays, routines).
+//   5. Tween phase.
+//   6. LateUpdate of every component, then the Late phase (camera brain).
+//   7. Render phase (nothing registers it headless).
+//   8. End of frame: deferred destroys, then a pending scene load.
+// One thread; nothing is locked. Engine::Current() is the engine of the running program or test.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+enum class Phase { Input, FixedStep, Physics, Frame, Tween, Late, Render, EndOfFrame };
+
+class Service {
+ public:
+  virtual ~Service() = default;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  void Tick(float frameDeltaTime);
+
+  World& GetWorld() { return *_world; }
+  Time::State& GetTime() { return _time; }
+  Scheduler& GetScheduler() { return *_scheduler; }
+
+  // Phase callbacks run in the order added within their phase. Returns an id for RemovePhase.
+  int AddPhase(Phase phase, std::function<void()> callback);
+  void RemovePhase(int id);
+
+  // A service of type T (constructed as T(Engine&) on first use, destroyed with the engine after
+  // the scenes, in reverse order of creation).
+  template <class T>
+  T& GetService() {
+    auto it = _services.find(std::type_index(typeid(T)));
+    if (it != _services.end()) return static_cast<T&>(*it->second);
+    auto service = std::make_unique<T>(*this);
+    T& ref = *service;
+    _services.emplace(std::type_index(typeid(T)), std::move(service));
+    _serviceOrder.push_back(std::type_index(typeid(T)));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = _services.find(std::type_index(typeid(T)));
+    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Application pause (page hidden, app sent to background): hooks run, and while paused Tick
+  // advances nothing; on resume the first frame's time step is clamped.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return _paused; }
+
+ private:
+  void RunPhase(Phase phase);
+
+  struct PhaseEntry {
+    int id;
+    Phase phase;
+    std::function<void()> callback;
+  };
+  Time::State _time;
+  std::unique_ptr<Scheduler> _scheduler;
+  std::unique_ptr<World> _world;
+  std::vector<PhaseEntry> _phases;
+  int _nextPhaseId = 1;
+  std::map<std::type_index, std::unique_ptr<Service>> _services;
+  std::vector<std::type_index> _serviceOrder;
+  bool _paused = false;
+  bool _resumed = false;
+  Engine* _previous = nullptr;
+};
+
+// Shorthands for the running engine's world.
+GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+void Destroy(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+T* FindFirstObjectByType() {
+  return Engine::Current().GetWorld().FindFirstObjectByType<T>();
+}
+
+}  // namespace engine

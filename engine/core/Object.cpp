@@ -1,0 +1,57 @@
+#include "engine/core/Object.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+struct Registry {
+  std::vector<Slot> slots{Slot{}};  // slot 0 is the null id
+  std::vector<uint32_t> free;
+  size_t live = 0;
+};
+Registry& Reg() {
+  static Registry registry;
+  return registry;
+}
+}  // namespace
+
+Object::Object() {
+  Registry& r = Reg();
+  uint32_t index;
+  if (!r.free.empty()) {
+    index = r.free.back();
+    r.free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(r.slots.size());
+    r.slots.push_back({});
+  }
+  r.slots[index].object = this;
+  _id = {index, r.slots[index].generation};
+  ++r.live;
+}
+
+Object::~Object() {
+  Registry& r = Reg();
+  Slot& s = r.slots[_id.index];
+  assert(s.object == this);
+  s.object = nullptr;
+  ++s.generation;  // every handle to this object stays invalid forever
+  r.free.push_back(_id.index);
+  --r.live;
+}
+
+Object* Object::Find(ObjectId id) {
+  if (id.index == 0) return nullptr;
+  Registry& r = Reg();
+  if (id.index >= r.slots.size()) return nullptr;
+  const Slot& s = r.slots[id.index];
+  return s.generation == id.generation ? s.object : nullptr;
+}
+
+size_t Object::LiveCount() { return Reg().live; }
+
+}  // namespace engine

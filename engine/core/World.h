@@ -1,0 +1,125 @@
+// World: every live object of the running engine. Creates and wakes objects, keeps the per-hook
+// lists in creation order, defers destroys to the end of the frame and performs scene loads.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Result.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Engine;
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  ~World();
+
+  // A new, active object under `parent` (nullptr: a root of the active scene). Hooks of components
+  // added later run at once.
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Same, but suspended: components added to it (and its children) wake only on Wake(). Builders
+  // (templates, scenes) use this so that references are resolved before any Awake runs.
+  GameObject* CreateSuspended(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+  // Runs Awake and OnEnable, depth-first (own object first), for an object built suspended.
+  void Wake(GameObject& root);
+  // Removes a suspended object at once, with no hooks (a build that failed leaves nothing behind).
+  void DiscardSuspended(GameObject* root);
+
+  void Destroy(Object* object);  // deferred to the end of the frame
+  void DestroyImmediate(GameObject* object);
+  void DontDestroyOnLoad(GameObject& object);
+
+  template <class T>
+  T* FindFirstObjectByType() const {
+    for (Component* c : _all)
+      if (c) {
+        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) return t;
+      }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsByType() const {
+    std::vector<T*> out;
+    for (Component* c : _all)
+      if (c) {
+        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) out.push_back(t);
+      }
+    return out;
+  }
+
+  static bool Findable(const Component& c) {
+    const GameObject& g = c.GetGameObject();
+    return !c.IsDestroyPending() && !g.IsSuspended() && g.ActiveInHierarchy();
+  }
+
+  // Scenes.
+  using SceneLoader = std::function<Status(World&, Scene&, const std::string& name)>;
+  void SetSceneLoader(SceneLoader loader) { _loader = std::move(loader); }
+  // Loads now: the active scene's objects are destroyed (persistent ones stay), then the loader
+  // fills a new scene. On failure the new scene is left empty and the error returned.
+  Status LoadSceneNow(const std::string& name);
+  // Asks for a load at the end of the frame.
+  void LoadScene(const std::string& name) { _pendingScene = name; }
+  void ReloadActiveScene() { _pendingScene = _active ? _active->Name() : std::string(); }
+  bool HasPendingLoad() const { return _pendingScene.has_value(); }
+  Scene* ActiveScene() const { return _active.get(); }
+  Scene& PersistentScene() { return *_persistent; }
+  // Error of the last scene load, if it failed (the end-of-frame load cannot return it).
+  const std::string& LastLoadError() const { return _lastLoadError; }
+  int LoadCount() const { return _loadCount; }
+
+  // Frame loop entry points (called by Engine::Tick).
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunPause(bool paused);
+  void EndOfFrame();
+
+  // Destroys every object of every scene now (engine shutdown).
+  void ClearAll();
+
+  size_t LiveComponentCount() const { return _liveComponents; }
+  size_t LiveObjectCount() const;
+
+  // Internal: called by GameObject/Component.
+  void OnComponentAttached(Component& component);
+  void OnActivationChanged(GameObject& object, bool nowActive);
+  void OnComponentEnabledChanged(Component& component);
+
+ private:
+  void WakeComponent(Component& c);
+  void EnableComponent(Component& c);
+  void DisableComponent(Component& c);
+  void TearDown(GameObject& object);  // OnDisable/OnDestroy, children first
+  void TearDownBatch(const std::vector<GameObject*>& batch);
+  void DeleteBatch(const std::vector<GameObject*>& batch);
+  void DestroyComponentsNow(const std::vector<Component*>& components);
+  void Compact(const std::unordered_set<const Component*>& dead);
+  void ClearScene(Scene& scene);
+  template <class F> void RunHookList(std::vector<Component*>& list, F&& call);
+
+  Engine& _engine;
+  std::unique_ptr<Scene> _active;
+  std::unique_ptr<Scene> _persistent;
+  std::vector<Component*> _all;  // creation order; nullptr where removed
+  std::vector<Component*> _fixedList, _updateList, _lateList, _pauseList, _startQueue;
+  std::vector<Ref<Object>> _destroyQueue;
+  std::optional<std::string> _pendingScene;
+  SceneLoader _loader;
+  std::string _lastLoadError;
+  uint64_t _nextOrder = 1;
+  size_t _liveComponents = 0;
+  int _loadCount = 0;
+  bool _clearing = false;
+};
+
+}  // namespace engine
