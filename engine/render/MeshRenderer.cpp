@@ -1,0 +1,67 @@
+// MeshRenderer: material slots and per-renderer instances.
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+void MeshRenderer::MergeSingle() const {
+  if (!_material) return;
+  if (_materials.empty())
+    _materials.push_back(_material);
+  else if (!_materials[0])
+    _materials[0] = _material;
+  _material.reset();
+}
+
+const std::vector<std::shared_ptr<Material>>& MeshRenderer::SharedMaterials() const {
+  MergeSingle();
+  return _materials;
+}
+
+void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  _material.reset();
+  _materials = std::move(materials);
+  _instanced.assign(_materials.size(), false);
+}
+
+std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
+  MergeSingle();
+  return _materials.empty() ? nullptr : _materials[0];
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  MergeSingle();
+  if (_materials.empty()) _materials.resize(1);
+  _materials[0] = std::move(material);
+  _instanced.resize(_materials.size(), false);
+  _instanced[0] = false;
+}
+
+std::shared_ptr<Material> MeshRenderer::GetMaterial() {
+  MergeSingle();
+  if (_materials.empty()) _materials.resize(1);
+  _instanced.resize(_materials.size(), false);
+  if (!_instanced[0]) {
+    _materials[0] = _materials[0] ? _materials[0]->Clone() : std::make_shared<Material>();
+    _instanced[0] = true;
+  }
+  return _materials[0];
+}
+
+const std::vector<std::shared_ptr<Material>>& MeshRenderer::GetMaterials() {
+  MergeSingle();
+  _instanced.resize(_materials.size(), false);
+  for (size_t i = 0; i < _materials.size(); ++i) {
+    if (_instanced[i]) continue;
+    _materials[i] = _materials[i] ? _materials[i]->Clone() : std::make_shared<Material>();
+    _instanced[i] = true;
+  }
+  return _materials;
+}
+
+Material* MeshRenderer::MaterialForSubMesh(size_t subMesh) const {
+  MergeSingle();
+  if (_materials.empty()) return nullptr;
+  return _materials[subMesh < _materials.size() ? subMesh : _materials.size() - 1].get();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// MeshRenderer: draws the mesh of the object's MeshFilter (or its own "mesh" when the object has no
+// filter) with one material per sub-mesh; a sub-mesh past the last material uses the last one.
+// Shared materials are the assets themselves; GetMaterial gives this renderer its own copy, made
+// once, so colour changes stay local. Drawing switches with the component's enabled flag.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+ public:
+  // The materials as assigned (shared with other renderers).
+  const std::vector<std::shared_ptr<Material>>& SharedMaterials() const;
+  void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  std::shared_ptr<Material> SharedMaterial() const;  // the first, or nullptr
+  void SetSharedMaterial(std::shared_ptr<Material> material);
+  // Assigning a material replaces the first slot (the renderer's own instance is dropped).
+  void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+  // This renderer's own instance of the first material: copied from the shared one on first use
+  // (a plain white material when none is set) and kept in the first slot from then on.
+  std::shared_ptr<Material> GetMaterial();
+  // Own instances of every slot, made the same way.
+  const std::vector<std::shared_ptr<Material>>& GetMaterials();
+  // The material drawn for a sub-mesh (last slot for sub-meshes past the end), nullptr if none.
+  Material* MaterialForSubMesh(size_t subMesh) const;
+
+  // Mesh drawn when the object has no MeshFilter (scenes may name it on the renderer itself).
+  std::shared_ptr<Mesh> FallbackMesh() const { return _mesh; }
+  void SetFallbackMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+
+  // Whether this renderer drops a blob shadow is up to BlobShadow; this only hides it from the camera.
+  bool Visible() const { return _visible; }
+  void SetVisible(bool visible) { _visible = visible; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("materials", &MeshRenderer::_materials);
+    d.Field("material", &MeshRenderer::_material);
+    d.Field("mesh", &MeshRenderer::_mesh);
+    d.Field("visible", &MeshRenderer::_visible);
+  }
+
+ private:
+  void MergeSingle() const;
+
+  // "material" from a document is folded into the first slot of "materials" on first use.
+  mutable std::vector<std::shared_ptr<Material>> _materials;
+  mutable std::shared_ptr<Material> _material;
+  std::vector<bool> _instanced;  // slot holds this renderer's own copy
+  std::shared_ptr<Mesh> _mesh;
+  bool _visible = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// RenderSettings: a passive record read by the renderer each frame.
+#include "engine/render/RenderSettings.h"
