@@ -1,0 +1,8 @@
+// The attribution API key, read from the process-wide deployment settings.
+#include "game/analytics/GlobalWord.h"
+
+#include "engine/sdk/DeploymentSettings.h"
+
+const std::string& GlobalWord::ATTRIBUTION_API_KEY() {
+  return engine::DeploymentSettings::Current().Get(engine::DeploymentSetting::AttributionApiKey);
+}
