@@ -75,6 +75,9 @@ class World {
   // Error of the last scene load, if it failed (the end-of-frame load cannot return it).
   const std::string& LastLoadError() const { return _lastLoadError; }
   int LoadCount() const { return _loadCount; }
+  // True while a whole scene is being torn down (scene load, engine shutdown): systems skip the
+  // events they would send to objects that are about to go anyway.
+  bool IsClearingScene() const { return _clearing; }
 
   // Frame loop entry points (called by Engine::Tick).
   void RunStarts();
