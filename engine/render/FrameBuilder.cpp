@@ -1,0 +1,334 @@
+// FrameBuilder: batching of mesh renderers and construction of the dynamic geometry.
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+
+size_t FrameBuilder::BatchKeyHash::operator()(const BatchKey& k) const {
+  size_t h = std::hash<const void*>()(k.mesh);
+  h ^= std::hash<const void*>()(k.material) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  h ^= std::hash<uint32_t>()(k.subMesh) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+
+void AppendQuad(DynamicBatch& batch, const glm::vec3 corners[4], const glm::vec2 uv[4], const glm::vec4& color,
+                const glm::vec4& shape) {
+  const auto base = static_cast<uint32_t>(batch.vertices.size());
+  for (int i = 0; i < 4; ++i) batch.vertices.push_back({corners[i], uv[i], color, shape});
+  batch.indices.insert(batch.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void AppendRibbon(DynamicBatch& batch, const std::vector<glm::vec3>& points, const std::vector<glm::vec4>& colors,
+                  float width, const glm::vec3& viewPosition, bool faceCamera, bool tile,
+                  const glm::vec2& textureScale) {
+  const size_t n = points.size();
+  if (n < 2 || width <= 0.0f) return;
+  float total = 0.0f;
+  for (size_t i = 1; i < n; ++i) total += glm::length(points[i] - points[i - 1]);
+  if (total <= 0.0f) return;
+  const auto base = static_cast<uint32_t>(batch.vertices.size());
+  float along = 0.0f;
+  glm::vec3 lastSide(1.0f, 0.0f, 0.0f);
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0) along += glm::length(points[i] - points[i - 1]);
+    glm::vec3 tangent = points[std::min(i + 1, n - 1)] - points[i > 0 ? i - 1 : 0];
+    if (glm::dot(tangent, tangent) < 1e-12f) tangent = glm::vec3(0, 0, 1);
+    tangent = glm::normalize(tangent);
+    const glm::vec3 normal = faceCamera ? viewPosition - points[i] : glm::vec3(0, 1, 0);
+    glm::vec3 side = glm::cross(normal, tangent);
+    if (glm::dot(side, side) < 1e-10f)
+      side = lastSide;
+    else
+      side = glm::normalize(side);
+    lastSide = side;
+    const float u = (tile ? along / width : along / total) * textureScale.x;
+    const glm::vec4 c = colors.empty() ? glm::vec4(1.0f) : colors[std::min(i, colors.size() - 1)];
+    const glm::vec4 shape(static_cast<float>(ShapeMode::Textured), 0, 0, 0);
+    batch.vertices.push_back({points[i] - side * (width * 0.5f), {u, 0.0f}, c, shape});
+    batch.vertices.push_back({points[i] + side * (width * 0.5f), {u, textureScale.y}, c, shape});
+  }
+  for (uint32_t i = 0; i + 1 < n; ++i) {
+    const uint32_t a = base + 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    // Both windings are fine: dynamic geometry is drawn without culling.
+    batch.indices.insert(batch.indices.end(), {a, c, b, b, c, d});
+  }
+}
+
+namespace {
+
+DynamicBatch& BatchFor(std::vector<DynamicBatch>& batches, DynamicBatch::Texture texture, const std::string& path,
+                       bool depthTest, bool fog) {
+  // Consecutive items that share a texture share a draw.
+  if (!batches.empty()) {
+    DynamicBatch& last = batches.back();
+    if (last.texture == texture && last.texturePath == path && last.depthTest == depthTest && last.fog == fog)
+      return last;
+  }
+  DynamicBatch& b = batches.emplace_back();
+  b.texture = texture;
+  b.texturePath = path;
+  b.depthTest = depthTest;
+  b.fog = fog;
+  return b;
+}
+
+DynamicBatch& BatchForMaterial(std::vector<DynamicBatch>& batches, const Material* m) {
+  if (m && !m->TexturePath().empty())
+    return BatchFor(batches, DynamicBatch::Texture::Path, m->TexturePath(), true, m->Fog());
+  return BatchFor(batches, DynamicBatch::Texture::None, std::string(), true, m ? m->Fog() : true);
+}
+
+void AppendText(DynamicBatch& batch, const Font& font, const std::string& text, float size, TextAlignment align,
+                const glm::vec3& origin, const glm::vec3& right, const glm::vec3& down, const glm::vec4& color,
+                float outline, glm::vec2 anchor) {
+  const TextBlock block = LayoutText(font, text, size, align);
+  const glm::vec2 offset = -block.size * anchor;  // anchor (0.5, 0.5): centred on the origin
+  // Outline width in atlas texels: a fraction of the line height at bake size.
+  const glm::vec4 shape(static_cast<float>(ShapeMode::Text), outline * font.LineHeight(), 0, 0);
+  for (const TextQuad& q : block.quads) {
+    const glm::vec2 a = q.min + offset, b = q.max + offset;
+    const glm::vec3 corners[4] = {origin + right * a.x + down * b.y, origin + right * a.x + down * a.y,
+                                  origin + right * b.x + down * a.y, origin + right * b.x + down * b.y};
+    const glm::vec2 uv[4] = {{q.uvMin.x, q.uvMax.y}, {q.uvMin.x, q.uvMin.y}, {q.uvMax.x, q.uvMin.y},
+                             {q.uvMax.x, q.uvMax.y}};
+    AppendQuad(batch, corners, uv, color, shape);
+  }
+}
+
+}  // namespace
+
+void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame) {
+  frame.Clear();
+  if (!frame.font) frame.font = Font::Fallback();
+
+  if (Light* light = world.FindFirstObjectByType<Light>(); light && light->Enabled()) {
+    frame.light.direction = glm::normalize(light->Direction());
+    frame.light.color = glm::vec3(light->Color()) * light->Intensity();
+    frame.light.ambient = glm::vec3(light->Ambient());
+  } else {
+    frame.light = LightSetup{};
+  }
+  if (RenderSettings* s = world.FindFirstObjectByType<RenderSettings>(); s && s->Enabled()) {
+    frame.environment.skyTop = s->SkyTop();
+    frame.environment.skyHorizon = s->SkyHorizon();
+    frame.environment.fogColor = s->FogColor();
+    frame.environment.fogStart = s->FogStart();
+    frame.environment.fogEnd = s->FogEnd();
+    frame.environment.fog = s->FogEnabled();
+  } else {
+    frame.environment = EnvironmentSetup{};
+  }
+
+  AddMeshes(world, frame);
+  AddShadows(world, frame);
+  AddLines(world, frame);
+  AddTrails(world, frame);
+  AddParticles(world, frame);
+  AddLabels(world, frame);
+  if (ui) AddUi(*ui, frame);
+}
+
+void FrameBuilder::AddMeshes(World& world, RenderFrame& frame) {
+  _opaqueIndex.clear();
+  _transparentIndex.clear();
+  const glm::vec3 eye = frame.camera.position;
+  for (MeshRenderer* r : world.FindObjectsByType<MeshRenderer>()) {
+    if (!r->Enabled() || !r->Visible()) continue;
+    std::shared_ptr<Mesh> mesh;
+    if (MeshFilter* f = r->GetComponent<MeshFilter>()) mesh = f->SharedMesh();
+    if (!mesh) mesh = r->FallbackMesh();
+    if (!mesh || mesh->vertices.empty()) continue;
+    const glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
+    const float depth = glm::length(glm::vec3(model[3]) - eye);
+    const auto& materials = r->SharedMaterials();
+    for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
+      if (mesh->subMeshes[s].empty()) continue;
+      std::shared_ptr<Material> material;
+      if (!materials.empty()) material = materials[std::min<size_t>(s, materials.size() - 1)];
+      const bool transparent = material && material->Transparent();
+      auto& index = transparent ? _transparentIndex : _opaqueIndex;
+      auto& batches = transparent ? frame.transparent : frame.opaque;
+      const BatchKey key{mesh.get(), s, material.get()};
+      auto [it, inserted] = index.try_emplace(key, batches.size());
+      if (inserted) {
+        MeshBatch& b = batches.emplace_back();
+        b.mesh = mesh;
+        b.subMesh = s;
+        b.material = material;
+        b.depth = depth;
+      }
+      MeshBatch& b = batches[it->second];
+      b.instances.push_back(model);
+      b.depth = std::min(b.depth, depth);
+    }
+  }
+  // Transparent batches far to near; opaque near to far (less overdraw).
+  std::stable_sort(frame.transparent.begin(), frame.transparent.end(),
+                   [](const MeshBatch& a, const MeshBatch& b) { return a.depth > b.depth; });
+  std::stable_sort(frame.opaque.begin(), frame.opaque.end(),
+                   [](const MeshBatch& a, const MeshBatch& b) { return a.depth < b.depth; });
+}
+
+void FrameBuilder::AddShadows(World& world, RenderFrame& frame) {
+  auto shadows = world.FindObjectsByType<BlobShadow>();
+  if (shadows.empty()) return;
+  DynamicBatch& batch = BatchFor(frame.world, DynamicBatch::Texture::None, std::string(), true, true);
+  for (BlobShadow* s : shadows) {
+    if (!s->Enabled()) continue;
+    const glm::vec3 p = s->GetTransform().Position();
+    const float alpha = s->OpacityAtHeight(p.y);
+    if (alpha <= 0.0f) continue;
+    const float r = s->Radius() * std::abs(s->GetTransform().LossyScale().x);
+    const float y = s->GroundHeight() + 0.02f;
+    const glm::vec3 corners[4] = {{p.x - r, y, p.z - r}, {p.x - r, y, p.z + r}, {p.x + r, y, p.z + r},
+                                  {p.x + r, y, p.z - r}};
+    const glm::vec2 uv[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    AppendQuad(batch, corners, uv, glm::vec4(0.05f, 0.08f, 0.15f, alpha),
+               glm::vec4(static_cast<float>(ShapeMode::SoftDisc), 0, 0, 0));
+  }
+}
+
+void FrameBuilder::AddLines(World& world, RenderFrame& frame) {
+  std::vector<glm::vec4> colors;
+  for (LineRenderer* l : world.FindObjectsByType<LineRenderer>()) {
+    if (!l->Enabled() || l->PositionCount() < 2) continue;
+    const Material* m = l->SharedMaterial().get();
+    DynamicBatch& batch = BatchForMaterial(frame.world, m);
+    colors.assign(1, l->Color() * (m ? m->Color() : glm::vec4(1.0f)));
+    AppendRibbon(batch, l->WorldPoints(), colors, l->WidthMultiplier(), frame.camera.position, true,
+                 l->TextureMode() == LineTextureMode::Tile, m ? m->TextureScale() : glm::vec2(1.0f));
+  }
+}
+
+void FrameBuilder::AddTrails(World& world, RenderFrame& frame) {
+  std::vector<glm::vec3> points;
+  std::vector<glm::vec4> colors;
+  for (TrailRenderer* t : world.FindObjectsByType<TrailRenderer>()) {
+    if (!t->Enabled() || t->Points().size() < 2) continue;
+    const Material* m = t->SharedMaterial().get();
+    DynamicBatch& batch = BatchForMaterial(frame.world, m);
+    const glm::vec4 base = t->Color() * (m ? m->Color() : glm::vec4(1.0f));
+    points.clear();
+    colors.clear();
+    const double newest = t->Points().back().time;
+    for (const auto& p : t->Points()) {
+      points.push_back(p.position + glm::vec3(0.0f, 0.015f, 0.0f));
+      // Fades out toward the old end.
+      const float age = t->Time() > 0.0f ? static_cast<float>((newest - p.time) / t->Time()) : 0.0f;
+      colors.push_back(base * glm::vec4(1, 1, 1, std::clamp(1.0f - age, 0.0f, 1.0f)));
+    }
+    AppendRibbon(batch, points, colors, t->CurrentWidth(), frame.camera.position, false, true,
+                 m ? m->TextureScale() : glm::vec2(1.0f));
+  }
+}
+
+void FrameBuilder::AddParticles(World& world, RenderFrame& frame) {
+  const glm::vec3 right = frame.camera.Right(), up = frame.camera.Up();
+  for (ParticleSystem* ps : world.FindObjectsByType<ParticleSystem>()) {
+    if (!ps->Enabled() || ps->ParticleCount() == 0) continue;
+    const Material* m = ps->SharedMaterial().get();
+    DynamicBatch& batch = BatchForMaterial(frame.world, m);
+    const bool textured = m && !m->TexturePath().empty();
+    const glm::vec4 tint = m ? m->Color() : glm::vec4(1.0f);
+    const glm::vec4 shape(static_cast<float>(textured ? ShapeMode::Textured : ShapeMode::SoftDisc), 0, 0, 0);
+    for (const auto& p : ps->Particles()) {
+      const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+      const float h = ps->SizeAt(t) * 0.5f;
+      const glm::vec3 corners[4] = {p.position - right * h - up * h, p.position - right * h + up * h,
+                                    p.position + right * h + up * h, p.position + right * h - up * h};
+      static const glm::vec2 kTexturedUv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      static const glm::vec2 kDiscUv[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+      const glm::vec2* uv = textured ? kTexturedUv : kDiscUv;
+      AppendQuad(batch, corners, uv, ps->ColorAt(t) * tint, shape);
+    }
+  }
+}
+
+void FrameBuilder::AddLabels(World& world, RenderFrame& frame) {
+  const Font& font = *frame.font;
+  for (TextLabel* label : world.FindObjectsByType<TextLabel>()) {
+    if (!label->Enabled() || label->Text().empty()) continue;
+    Transform& tr = label->GetTransform();
+    if (label->WorldSpace()) {
+      DynamicBatch& batch = BatchFor(frame.world, DynamicBatch::Texture::Font, std::string(), true, true);
+      const glm::vec3 right = label->FaceCamera() ? frame.camera.Right() : tr.Right();
+      const glm::vec3 up = label->FaceCamera() ? frame.camera.Up() : tr.Up();
+      AppendText(batch, font, label->Text(), label->FontSize() * std::abs(tr.LossyScale().y), label->Alignment(),
+                 tr.Position(), right, -up, label->Color(), label->Outline(), {0.5f, 0.5f});
+    } else {
+      const glm::vec4 clip = frame.camera.projection * frame.camera.view * glm::vec4(tr.Position(), 1.0f);
+      if (clip.w <= 0.0f) continue;
+      const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+      const glm::vec3 screen((ndc.x * 0.5f + 0.5f) * static_cast<float>(frame.width),
+                             (0.5f - ndc.y * 0.5f) * static_cast<float>(frame.height), 0.0f);
+      DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
+      AppendText(batch, font, label->Text(), label->FontSize(), label->Alignment(), screen, {1, 0, 0}, {0, 1, 0},
+                 label->Color(), label->Outline(), {0.5f, 0.5f});
+    }
+  }
+}
+
+void FrameBuilder::AddUi(const UiDrawList& ui, RenderFrame& frame) {
+  const Font& font = *frame.font;
+  for (const UiDrawItem& item : ui.Items()) {
+    switch (item.kind) {
+      case UiDrawItem::Kind::Image: {
+        const bool textured = !item.texture.empty();
+        // Plain shapes ride along with text in the font batch: the shader ignores the texture for them.
+        DynamicBatch& batch = textured ? BatchFor(frame.screen, DynamicBatch::Texture::Path, item.texture, false, false)
+                                       : BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
+        const glm::vec2 a = item.position, b = item.position + item.size;
+        const glm::vec3 corners[4] = {{a.x, b.y, 0}, {a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}};
+        if (textured) {
+          const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+          AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Textured), 0, 0, 0));
+        } else {
+          const glm::vec2 h = item.size * 0.5f;
+          const glm::vec2 uv[4] = {{-h.x, h.y}, {-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}};
+          AppendQuad(batch, corners, uv, item.color,
+                     glm::vec4(static_cast<float>(ShapeMode::RoundedRect), h.x, h.y,
+                               std::min(item.cornerRadius, std::min(h.x, h.y))));
+        }
+        break;
+      }
+      case UiDrawItem::Kind::Circle: {
+        DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
+        const float r = item.size.x;
+        const glm::vec2 c = item.position;
+        const glm::vec3 corners[4] = {{c.x - r, c.y + r, 0}, {c.x - r, c.y - r, 0}, {c.x + r, c.y - r, 0},
+                                      {c.x + r, c.y + r, 0}};
+        const glm::vec2 uv[4] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+        const float inner = item.ringWidth > 0.0f && r > 0.0f ? std::max(0.0f, 1.0f - item.ringWidth / r) : 0.0f;
+        const float edge = r > 0.0f ? 1.5f / r : 0.0f;  // about one and a half pixels of smoothing
+        AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Circle), inner, edge, 0));
+        break;
+      }
+      case UiDrawItem::Kind::Text: {
+        DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
+        float ax = 0.5f;
+        if (item.alignment == TextAlignment::Left) ax = 0.0f;
+        if (item.alignment == TextAlignment::Right) ax = 1.0f;
+        const glm::vec3 origin(item.position.x + item.size.x * ax, item.position.y + item.size.y * 0.5f, 0.0f);
+        AppendText(batch, font, item.text, item.fontSize, item.alignment, origin, {1, 0, 0}, {0, 1, 0}, item.color,
+                   item.outline, {ax, 0.5f});
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// FrameBuilder: turns the world into a RenderFrame. Walks the active, enabled renderers, groups
+// mesh renderers by (mesh, sub-mesh, material) into instanced batches — all blocks of one kind
+// become one draw whatever their number — and builds the dynamic geometry: camera-facing ribbons
+// for lines, flat ribbons for trails, particle billboards, blob shadows, text quads and the UI
+// items. Keeps its containers between frames so that a steady scene allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/UiDrawList.h"
+
+namespace engine {
+
+class FrameBuilder {
+ public:
+  // Fills `frame` (its width, height and camera must be set) from the world and the UI list.
+  void Build(World& world, const UiDrawList* ui, RenderFrame& frame);
+
+ private:
+  struct BatchKey {
+    const Mesh* mesh;
+    uint32_t subMesh;
+    const Material* material;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& k) const;
+  };
+
+  void AddMeshes(World& world, RenderFrame& frame);
+  void AddShadows(World& world, RenderFrame& frame);
+  void AddLines(World& world, RenderFrame& frame);
+  void AddTrails(World& world, RenderFrame& frame);
+  void AddParticles(World& world, RenderFrame& frame);
+  void AddLabels(World& world, RenderFrame& frame);
+  void AddUi(const UiDrawList& ui, RenderFrame& frame);
+
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> _opaqueIndex, _transparentIndex;
+};
+
+// Geometry helpers shared with tests and tools.
+// A ribbon through `points`, `width` wide, its sides across `side(i)`; u runs along (stretched over
+// the whole length, or repeated once per `width` when tiling), v across.
+void AppendRibbon(DynamicBatch& batch, const std::vector<glm::vec3>& points, const std::vector<glm::vec4>& colors,
+                  float width, const glm::vec3& viewPosition, bool faceCamera, bool tile,
+                  const glm::vec2& textureScale);
+// A quad of the given corners (clockwise seen from the front) with uv corners.
+void AppendQuad(DynamicBatch& batch, const glm::vec3 corners[4], const glm::vec2 uv[4], const glm::vec4& color,
+                const glm::vec4& shape);
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+// Writing RGBA images as PNG files (screenshots), atomically: a temporary file next to the target,
+// renamed over it once complete, so a reader never sees half a picture.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Result.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+Status WritePng(const std::string& path, const Image& image);
+
+// True when every pixel has the same colour (a blank picture).
+bool IsUniform(const Image& image);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Renderer: the per-frame drive of frame building and the backend.
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/platform/Log.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/null/NullBackend.h"
+
+namespace engine {
+
+Renderer::Renderer(Engine& engine) : _engine(engine), _backend(std::make_unique<NullBackend>()) {
+  _frame.width = 540;
+  _frame.height = 960;
+  _phaseId = _engine.AddPhase(Phase::Render, [this] {
+    if (_autoRender) RenderNow();
+  });
+}
+
+Renderer::~Renderer() { _engine.RemovePhase(_phaseId); }
+
+void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
+  _backend = backend ? std::move(backend) : std::make_unique<NullBackend>();
+}
+
+void Renderer::SetViewport(int width, int height) {
+  _frame.width = width > 0 ? width : 1;
+  _frame.height = height > 0 ? height : 1;
+}
+
+const std::shared_ptr<Font>& Renderer::GetFont() {
+  if (!_font) {
+    auto loaded = Font::LoadFile(RenderAssetFile(kDefaultFontPath, ".ttf"));
+    if (loaded) {
+      _font = loaded.Value();
+    } else {
+      Log::Error("RENDER: " + loaded.ErrorMessage() + "; using the built-in block letters");
+      _font = Font::Fallback();
+    }
+  }
+  return _font;
+}
+
+void Renderer::RenderNow() {
+  const float aspect = static_cast<float>(_frame.width) / static_cast<float>(_frame.height);
+  CameraSetup camera;
+  if (!_cameraProvider || !_cameraProvider(_engine.GetWorld(), aspect, camera)) {
+    // No camera: look at the origin from behind and above.
+    const glm::vec3 eye(0.0f, 8.0f, -12.0f);
+    const glm::quat look = glm::quatLookAtLH(glm::normalize(-eye), glm::vec3(0, 1, 0));
+    camera = CameraSetup::Perspective(eye, look, 60.0f, aspect, 0.3f, 1000.0f);
+  }
+  _frame.camera = camera;
+  _frame.font = GetFont();
+  _builder.Build(_engine.GetWorld(), &_ui, _frame);
+  _backend->Render(_frame);
+  _ui.Clear();
+}
+
+}  // namespace engine

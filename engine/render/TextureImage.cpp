@@ -1,0 +1,37 @@
+// Texture images through stb_image.
+#include "engine/render/TextureImage.h"
+
+#include <cstdio>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO_WARNINGS
+#include <stb_image.h>
+
+#include "engine/render/RenderAssets.h"
+
+namespace engine {
+
+Result<Image> LoadTextureImage(std::string_view path) {
+  for (std::string_view ext : {"", ".png", ".jpg"}) {
+    const std::string file = RenderAssetFile(path, ext);
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) continue;
+    stbi_set_flip_vertically_on_load(1);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_file(f, &w, &h, &channels, 4);
+    std::fclose(f);
+    if (!pixels) return MakeError("texture '" + file + "': cannot decode (" + stbi_failure_reason() + ")");
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
+  }
+  return MakeError("texture '" + std::string(path) + "': no .png or .jpg file under " + RenderAssetRoot());
+}
+
+}  // namespace engine

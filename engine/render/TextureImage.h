@@ -1,0 +1,15 @@
+// Texture images: PNG/JPEG files under the asset root ("Textures/Snow" → Textures/Snow.png), decoded
+// to RGBA with stb_image, bottom row first (texture coordinate v = 0 at the bottom of the picture).
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Result.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+// Tries the path as given, then with .png and .jpg; the error names the path and what failed.
+Result<Image> LoadTextureImage(std::string_view path);
+
+}  // namespace engine

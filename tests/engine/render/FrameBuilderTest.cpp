@@ -1,0 +1,234 @@
+// Frame building: instancing batches from the world, visibility rules, transparency order, and the
+// dynamic geometry of lines, trails, shadows and the UI.
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/BuiltinMeshes.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLabel.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using testing_support::EngineTest;
+
+class FrameBuilderTest : public EngineTest {
+ protected:
+  engine::GameObject* AddBox(const char* name, std::shared_ptr<engine::Material> material, glm::vec3 pos,
+                             engine::Transform* parent = nullptr) {
+    auto* go = Create(name, parent);
+    go->GetTransform().SetPosition(pos);
+    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::FindBuiltinMesh("Meshes/Box"));
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+    return go;
+  }
+  engine::RenderFrame Build(const engine::UiDrawList* ui = nullptr) {
+    engine::RenderFrame frame;
+    frame.width = 540;
+    frame.height = 960;
+    frame.camera = engine::CameraSetup::Perspective({0, 10, -10}, glm::quat(1, 0, 0, 0), 60, 0.5625f, 0.3f, 500);
+    builder.Build(World(), ui, frame);
+    return frame;
+  }
+  engine::FrameBuilder builder;
+};
+
+TEST_F(FrameBuilderTest, TenThousandBlocksOfFourKindsMakeFourInstancedDraws) {
+  std::vector<std::shared_ptr<engine::Material>> kinds;
+  for (int k = 0; k < 4; ++k) kinds.push_back(std::make_shared<engine::Material>(glm::vec4(0.2f * k, 1, 1, 1)));
+  auto* container = Create("Blocks");
+  for (int i = 0; i < 10000; ++i)
+    AddBox("Block", kinds[static_cast<size_t>(i % 4)], {i % 100, 0, i / 100}, &container->GetTransform());
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.opaque.size(), 4u);
+  for (const auto& b : frame.opaque) EXPECT_EQ(b.instances.size(), 2500u);
+  EXPECT_EQ(frame.InstanceCount(), 10000u);
+  EXPECT_EQ(frame.DrawCallCount(), 5u);  // four batches and the sky
+  // Each instance carries its object's world matrix.
+  bool found = false;
+  for (const auto& b : frame.opaque)
+    for (const auto& m : b.instances)
+      if (glm::vec3(m[3]) == glm::vec3(42, 0, 99)) found = true;
+  EXPECT_TRUE(found);
+}
+
+TEST_F(FrameBuilderTest, HiddenDisabledAndInactiveRenderersAreLeftOut) {
+  auto mat = std::make_shared<engine::Material>();
+  AddBox("Shown", mat, {0, 0, 0});
+  AddBox("Inactive", mat, {1, 0, 0})->SetActive(false);
+  AddBox("Disabled", mat, {2, 0, 0})->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+  AddBox("Hidden", mat, {3, 0, 0})->GetComponent<engine::MeshRenderer>()->SetVisible(false);
+  auto* parent = Create("OffParent");
+  AddBox("UnderInactiveParent", mat, {4, 0, 0}, &parent->GetTransform());
+  parent->SetActive(false);
+  auto* empty = Create("NoMesh");
+  empty->AddComponent<engine::MeshFilter>();
+  empty->AddComponent<engine::MeshRenderer>();
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  ASSERT_EQ(frame.opaque[0].instances.size(), 1u);
+  EXPECT_EQ(glm::vec3(frame.opaque[0].instances[0][3]), glm::vec3(0, 0, 0));
+}
+
+TEST_F(FrameBuilderTest, SubMeshesTakeTheirSlotAndTheLastMaterialCoversTheRest) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  mesh->normals.assign(3, {0, 0, -1});
+  mesh->subMeshes = {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}};
+  auto road = std::make_shared<engine::Material>(), under = std::make_shared<engine::Material>();
+  auto* go = Create("Road");
+  go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  go->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({road, under});
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.opaque.size(), 3u);
+  std::map<uint32_t, const engine::Material*> bySlot;
+  for (auto& b : frame.opaque) bySlot[b.subMesh] = b.material.get();
+  EXPECT_EQ(bySlot[0], road.get());
+  EXPECT_EQ(bySlot[1], under.get());
+  EXPECT_EQ(bySlot[2], under.get());
+}
+
+TEST_F(FrameBuilderTest, TransparentBatchesAreSeparateAndDrawnFarToNear) {
+  auto glassNear = std::make_shared<engine::Material>(), glassFar = std::make_shared<engine::Material>();
+  glassNear->SetTransparent(true);
+  glassFar->SetTransparent(true);
+  AddBox("Near", glassNear, {0, 10, -5});
+  AddBox("Far", glassFar, {0, 10, 50});
+  AddBox("Solid", std::make_shared<engine::Material>(), {0, 0, 0});
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  ASSERT_EQ(frame.transparent.size(), 2u);
+  EXPECT_EQ(frame.transparent[0].material, glassFar);
+  EXPECT_EQ(frame.transparent[1].material, glassNear);
+}
+
+TEST_F(FrameBuilderTest, OwnMaterialInstanceLeavesTheAssetAloneAndGetsItsOwnBatch) {
+  auto shared = std::make_shared<engine::Material>(glm::vec4(0.2f, 0.4f, 0.6f, 1));
+  auto* a = AddBox("A", shared, {0, 0, 0});
+  AddBox("B", shared, {1, 0, 0});
+  auto* renderer = a->GetComponent<engine::MeshRenderer>();
+  auto own = renderer->GetMaterial();
+  own->SetColor({1, 0, 0, 1});
+  EXPECT_EQ(renderer->GetMaterial(), own);  // made once
+  EXPECT_EQ(shared->Color(), glm::vec4(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_NE(own, shared);
+  EXPECT_EQ(Build().opaque.size(), 2u);
+  renderer->SetSharedMaterial(shared);  // assigning drops the instance
+  EXPECT_EQ(Build().opaque.size(), 1u);
+  EXPECT_NE(renderer->GetMaterial(), shared);
+}
+
+TEST_F(FrameBuilderTest, RendererWithoutFilterDrawsItsOwnMesh) {
+  auto* go = Create("Ground");
+  auto* r = go->AddComponent<engine::MeshRenderer>();
+  r->SetFallbackMesh(engine::FindBuiltinMesh("Meshes/Plane"));
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  EXPECT_EQ(frame.opaque[0].mesh, engine::FindBuiltinMesh("Meshes/Plane"));
+}
+
+TEST_F(FrameBuilderTest, LineRibbonRunsThroughItsPointsWithTilingOrStretchedTexture) {
+  struct Case {
+    engine::LineTextureMode mode;
+    float width;
+    float lastU;
+  };
+  const Case cases[] = {{engine::LineTextureMode::Stretch, 0.5f, 1.0f},
+                        {engine::LineTextureMode::Tile, 0.5f, 8.0f},   // 4 m long, one repeat per 0.5 m
+                        {engine::LineTextureMode::Tile, 2.0f, 2.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastU);
+    auto* go = Create("Line");
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{0, 0, 0}, {0, 0, 1}, {0, 0, 4}});
+    line->SetTextureMode(c.mode);
+    line->SetWidthMultiplier(c.width);
+    engine::RenderFrame frame = Build();
+    ASSERT_EQ(frame.world.size(), 1u);
+    const auto& b = frame.world[0];
+    ASSERT_EQ(b.vertices.size(), 6u);
+    ASSERT_EQ(b.indices.size(), 12u);
+    EXPECT_NEAR(b.vertices[5].uv.x, c.lastU, 1e-4f);
+    // The two edge vertices of a point lie `width` apart, centred on it.
+    EXPECT_NEAR(glm::length(b.vertices[2].position - b.vertices[3].position), c.width, 1e-4f);
+    EXPECT_NEAR(glm::length((b.vertices[2].position + b.vertices[3].position) * 0.5f - glm::vec3(0, 0, 1)), 0.0f,
+                1e-4f);
+    World().DestroyImmediate(go);
+  }
+}
+
+TEST_F(FrameBuilderTest, ShadowsLieOnTheGroundScaledByTheObject) {
+  auto* ball = Create("Ball");
+  ball->GetTransform().SetPosition({2, 1, 3});
+  ball->GetTransform().SetLocalScale({2, 2, 2});
+  ball->AddComponent<engine::BlobShadow>()->SetRadius(0.5f);
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.world.size(), 1u);
+  const auto& v = frame.world[0].vertices;
+  ASSERT_EQ(v.size(), 4u);
+  for (const auto& p : v) {
+    EXPECT_NEAR(p.position.y, 0.02f, 1e-4f);
+    EXPECT_NEAR(std::abs(p.position.x - 2.0f), 1.0f, 1e-4f);  // radius 0.5 × scale 2
+  }
+  // High above the ground it fades away completely.
+  ball->GetTransform().SetPosition({2, 100, 3});
+  EXPECT_TRUE(Build().world.empty() || Build().world[0].vertices.empty());
+}
+
+TEST_F(FrameBuilderTest, UiShapesAndTextShareOneDrawUntilATexturedImage) {
+  engine::UiDrawList ui;
+  ui.AddCircle({100, 800}, 80, {1, 1, 1, 0.3f}, 6);
+  ui.AddCircle({100, 800}, 30, {1, 1, 1, 0.8f});
+  ui.AddText({0, 0}, {540, 80}, "12", 48, {1, 1, 1, 1});
+  ui.AddImage({20, 20}, {100, 40}, {1, 0, 0, 1}, "", 8);
+  engine::RenderFrame oneDraw = Build(&ui);
+  ASSERT_EQ(oneDraw.screen.size(), 1u);
+  EXPECT_FALSE(oneDraw.screen[0].depthTest);
+  ui.AddImage({0, 0}, {10, 10}, {1, 1, 1, 1}, "Textures/Button");
+  ui.AddText({0, 0}, {540, 80}, "OK", 48, {1, 1, 1, 1});
+  engine::RenderFrame threeDraws = Build(&ui);
+  ASSERT_EQ(threeDraws.screen.size(), 3u);
+  EXPECT_EQ(threeDraws.screen[1].texturePath, "Textures/Button");
+}
+
+TEST_F(FrameBuilderTest, ScreenLabelsFollowTheirObjectOnScreen) {
+  auto* go = Create("Label");
+  auto* label = go->AddComponent<engine::TextLabel>();
+  label->SetText("x3");
+  label->SetWorldSpace(false);
+  label->SetFontSize(40);
+  // Straight ahead of the camera: the middle of the screen.
+  go->GetTransform().SetPosition({0, 10, 20});
+  engine::RenderFrame frame = Build();
+  ASSERT_EQ(frame.screen.size(), 1u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (auto& v : frame.screen[0].vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  EXPECT_NEAR((lo.x + hi.x) * 0.5f, 270.0f, 4.0f);
+  EXPECT_NEAR((lo.y + hi.y) * 0.5f, 480.0f, 20.0f);
+  // Behind the camera: not drawn.
+  go->GetTransform().SetPosition({0, 10, -30});
+  EXPECT_TRUE(Build().screen.empty());
+}
+
+TEST_F(FrameBuilderTest, RendererServiceDrawsOnTheRenderPhaseAndEmptiesTheUiList) {
+  auto& renderer = engine->GetService<engine::Renderer>();
+  AddBox("A", std::make_shared<engine::Material>(), {0, 0, 0});
+  renderer.Ui().AddText({0, 0}, {100, 50}, "Hi", 30, {1, 1, 1, 1});
+  Tick();
+  EXPECT_EQ(renderer.Stats().frames, 1);
+  EXPECT_EQ(renderer.Stats().drawCalls, 3u);  // sky, the box, the text
+  EXPECT_TRUE(renderer.Ui().Empty());
+  Tick();
+  EXPECT_EQ(renderer.Stats().frames, 2);
+  EXPECT_EQ(renderer.Stats().drawCalls, 2u);
+}
+
+}  // namespace
