@@ -110,6 +110,7 @@ class Input : public Service {
   glm::vec2 _mousePosition{0.0f};
   glm::vec2 _mousePrevious{0.0f};
   bool _mousePresent = false;
+  bool _mouseEndPending = false;
   bool _mouseHeld[3] = {false, false, false};
   bool _mouseDown[3] = {false, false, false};
   bool _mouseUp[3] = {false, false, false};

@@ -1,0 +1,36 @@
+// Registration of Canvas, CanvasScaler, RectLayout, Button, CanvasGroup, UiImage, UiText, SafeArea
+// and Joystick.
+#include "engine/ui/UiTypes.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+#if __has_include("engine/assets/TypeRegistry.h")
+#include "engine/assets/TypeRegistry.h"
+#define SNOWROLL_HAVE_TYPE_REGISTRY 1
+#endif
+
+namespace engine {
+
+void RegisterUiTypes([[maybe_unused]] TypeRegistry& registry) {
+#ifdef SNOWROLL_HAVE_TYPE_REGISTRY
+  registry.Component<Canvas>("Canvas");
+  registry.Component<CanvasScaler>("CanvasScaler");
+  registry.Component<RectLayout>("RectLayout");
+  registry.Component<Button>("Button");
+  registry.Component<CanvasGroup>("CanvasGroup");
+  registry.Component<UiImage>("UiImage");
+  registry.Component<UiText>("UiText");
+  registry.Component<SafeArea>("SafeArea");
+  registry.Component<Joystick>("Joystick");
+#endif
+}
+
+}  // namespace engine
