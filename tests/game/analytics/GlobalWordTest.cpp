@@ -1,0 +1,33 @@
+// The attribution API key comes from the deployment settings, with environment overrides.
+#include <gtest/gtest.h>
+
+#include "engine/sdk/DeploymentSettings.h"
+#include "game/analytics/GlobalWord.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(GlobalWord, AttributionKeyIsTheDeploymentSettingWithTheEnvironmentOnTop) {
+  testing_support::TempDir dir;
+  const std::string fileKey = "FILEKEY0000000000000000000000000";
+  const std::string envKey = "ENVKEY00000000000000000000000000";
+  engine::DeploymentSources sources;
+  sources.BaseFile = dir.Write("Deployment.json", R"({"attributionApiKey": ")" + fileKey + R"("})").string();
+  sources.Environment = [](const std::string&) { return std::optional<std::string>(); };
+  auto fromFile = engine::DeploymentSettings::Load(sources);
+  ASSERT_TRUE(fromFile.Ok()) << fromFile.ErrorMessage();
+  engine::DeploymentSettings::SetCurrent(fromFile.Value());
+  EXPECT_TRUE(GlobalWord::ATTRIBUTION_API_KEY() == fileKey);
+
+  sources.Environment = [&](const std::string& name) -> std::optional<std::string> {
+    if (name == "SNOWROLL_ATTRIBUTION_API_KEY") return envKey;
+    return std::nullopt;
+  };
+  auto fromEnv = engine::DeploymentSettings::Load(sources);
+  ASSERT_TRUE(fromEnv.Ok()) << fromEnv.ErrorMessage();
+  engine::DeploymentSettings::SetCurrent(fromEnv.Value());
+  EXPECT_TRUE(GlobalWord::ATTRIBUTION_API_KEY() == envKey);
+  engine::DeploymentSettings::ResetCurrent();
+}
+
+}  // namespace
