@@ -1,0 +1,63 @@
+// World-space collision shapes (box, sphere, capsule) and the geometric queries the physics world
+// runs on them: bounds, overlap, contact (push-out normal and depth) and ray casts. Pure functions;
+// colliders turn their authored fields into these shapes, the world decides which pairs to test.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+struct Aabb {
+  glm::vec3 min{0.0f};
+  glm::vec3 max{0.0f};
+  bool Overlaps(const Aabb& o) const {
+    return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+           min.z <= o.max.z && max.z >= o.min.z;
+  }
+};
+
+enum class ShapeType { Box, Sphere, Capsule };
+
+struct Shape {
+  ShapeType type = ShapeType::Sphere;
+  glm::vec3 center{0.0f};       // box and sphere centre; capsule midpoint
+  glm::mat3 axes{1.0f};         // box orientation (columns are its unit local axes)
+  glm::vec3 halfExtents{0.0f};  // box
+  float radius = 0.0f;          // sphere and capsule
+  glm::vec3 a{0.0f}, b{0.0f};   // capsule core segment
+
+  static Shape Box(const glm::vec3& center, const glm::quat& rotation, const glm::vec3& halfExtents);
+  static Shape Sphere(const glm::vec3& center, float radius);
+  static Shape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
+};
+
+Aabb BoundsOf(const Shape& s);
+
+// True when the shapes interpenetrate by more than a hair; shapes that only touch do not overlap.
+bool Overlap(const Shape& s, const Shape& t);
+
+// How far and along which unit normal `s` must move to leave `t` (the normal points away from `t`).
+// False when they are apart by more than `tolerance`; a touching pair reports depth <= 0.
+struct Contact {
+  glm::vec3 normal{0, 1, 0};
+  float depth = 0.0f;
+};
+bool ComputeContact(const Shape& s, const Shape& t, float tolerance, Contact& out);
+
+// First hit of the ray origin + dir * d (dir unit length) for 0 <= d <= maxDistance. A ray that
+// starts inside the shape does not hit it.
+struct RayHit {
+  float distance = 0.0f;
+  glm::vec3 normal{0, 1, 0};
+};
+bool RayCast(const Shape& s, const glm::vec3& origin, const glm::vec3& dir, float maxDistance, RayHit& out);
+
+// Building blocks, exposed for the tests.
+glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b);
+// Closest points of two segments: returns the squared distance, c1 on the first, c2 on the second.
+float ClosestPointsSegments(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2,
+                            glm::vec3& c1, glm::vec3& c2);
+glm::vec3 ClosestPointOnBox(const Shape& box, const glm::vec3& p);
+
+}  // namespace engine
