@@ -1,0 +1,538 @@
+// TweenManager: tweens live in slots whose generation moves on every time a slot is freed (one
+// counter for the whole process, so a handle from an earlier engine never matches). A sequence
+// plays its parts by its own clock: each part is set to the sequence time minus its start, in
+// segments cut at every part start, part end and callback time, so everything inside one long
+// frame happens in time order.
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Easing.h"
+
+namespace engine {
+namespace {
+uint32_t gNextGeneration = 1;
+constexpr double kEpsilon = 1e-6;  // seconds; float durations carry about this much error
+constexpr double kForever = std::numeric_limits<double>::infinity();
+}  // namespace
+
+struct TweenManager::Item {
+  bool isCallback = false;
+  double start = 0;
+  uint32_t child = 0;  // slot index + 1 of the part
+  uint32_t childGeneration = 0;
+  std::function<void()> callback;
+  bool fired = false;  // callback fired / part completed, in this loop
+  bool begun = false;  // part has read its start value
+};
+
+struct TweenManager::Data {
+  uint32_t generation = 0;
+  bool active = false;
+  bool isSequence = false;
+  bool paused = false;
+  bool started = false;
+  uint32_t parent = 0;  // slot index + 1 of the sequence that plays it
+  uint64_t born = 0;
+  double duration = 0;
+  float delay = 0;
+  Ease ease = Ease::Unset;
+  int loops = 1;
+  LoopType loopType = LoopType::Restart;
+  Ref<GameObject> link;
+  std::function<void()> onUpdate, onComplete;
+  std::function<bool()> begin;
+  std::function<bool(float)> apply;
+  // Sequences.
+  std::vector<Item> items;
+  double lastStart = 0;
+  double loopLocal = 0;
+  int loopsDone = 0;
+  // Play clock (tweens): time since creation, delay included.
+  double elapsed = 0;
+};
+
+namespace {
+uint64_t gPass = 0;
+}
+
+TweenManager::TweenManager(Engine& engine) : _engine(engine) {
+  _phaseId = engine.AddPhase(Phase::Tween, [this] { Update(_engine.GetTime().deltaTime); });
+}
+
+TweenManager::~TweenManager() { _engine.RemovePhase(_phaseId); }
+
+TweenManager* TweenManager::Current() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? &engine->GetService<TweenManager>() : nullptr;
+}
+
+TweenHandle TweenManager::CreateTween(float duration, std::function<bool()> begin, std::function<bool(float)> apply) {
+  uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    _slots.push_back(std::make_unique<Data>());
+    index = static_cast<uint32_t>(_slots.size());
+  }
+  Data& d = *_slots[index - 1];
+  d = Data{};
+  d.generation = gNextGeneration++;
+  d.active = true;
+  d.born = gPass;
+  d.duration = std::max(duration, 0.0f);
+  d.begin = std::move(begin);
+  d.apply = std::move(apply);
+  ++_activeCount;
+  return TweenHandle(index, d.generation);
+}
+
+TweenHandle TweenManager::CreateSequence() {
+  TweenHandle h = CreateTween(0, nullptr, nullptr);
+  Data& d = *At(h.Index());
+  d.isSequence = true;
+  d.ease = Ease::Linear;  // a sequence keeps its parts' timing unless asked otherwise
+  return h;
+}
+
+TweenManager::Data* TweenManager::At(uint32_t index) { return _slots[index - 1].get(); }
+
+TweenManager::Data* TweenManager::Find(TweenHandle h) {
+  if (h.Index() == 0 || h.Index() > _slots.size()) return nullptr;
+  Data* d = _slots[h.Index() - 1].get();
+  return d->active && d->generation == h.Generation() ? d : nullptr;
+}
+const TweenManager::Data* TweenManager::Find(TweenHandle h) const {
+  return const_cast<TweenManager*>(this)->Find(h);
+}
+
+void TweenManager::Free(uint32_t index) {
+  Data& d = *At(index);
+  if (!d.active) return;
+  std::vector<Item> items;
+  items.swap(d.items);
+  d = Data{};  // drops every callback now
+  d.generation = gNextGeneration++;
+  _free.push_back(index);
+  --_activeCount;
+  for (auto& item : items)
+    if (!item.isCallback) {
+      Data& c = *At(item.child);
+      if (c.active && c.generation == item.childGeneration) Free(item.child);
+    }
+}
+
+void TweenManager::KillAll() {
+  for (uint32_t i = 1; i <= _slots.size(); ++i)
+    if (_slots[i - 1]->active) Free(i);
+}
+
+bool TweenManager::LinkAlive(const Data& d) const { return !d.link.IsSet() || d.link.Get() != nullptr; }
+
+double TweenManager::TotalLength(const Data& d) const {
+  if (d.loops < 0) return kForever;
+  return static_cast<double>(d.duration) * std::max(d.loops, 1);
+}
+
+void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor) {
+  Data* s = Find(sequence);
+  Data* c = Find(tween);
+  if (!s || !c || !s->isSequence || s->started || c == s || c->parent || c->started) return;
+  c->parent = sequence.Index();
+  Item item;
+  item.start = std::max(at, 0.0) + c->delay;  // a part's delay shifts it inside the sequence
+  c->delay = 0;
+  item.child = tween.Index();
+  item.childGeneration = tween.Generation();
+  const double span = c->loops < 0 ? c->duration : TotalLength(*c);
+  s->duration = std::max(s->duration, item.start + span);
+  if (moveCursor) s->lastStart = at;
+  s->items.push_back(std::move(item));
+  std::stable_sort(s->items.begin(), s->items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+}
+
+void TweenManager::Update(float seconds) {
+  const uint64_t pass = ++gPass;
+  const size_t count = _slots.size();
+  for (uint32_t i = 1; i <= count; ++i) {
+    Data& d = *_slots[i - 1];
+    if (!d.active || d.parent || d.born >= pass) continue;
+    Advance(i, seconds);
+  }
+}
+
+bool TweenManager::Advance(uint32_t index, float seconds) {
+  Data& d = *At(index);
+  const uint32_t gen = d.generation;
+  if (!LinkAlive(d)) {
+    Free(index);
+    return false;
+  }
+  if (d.paused) return true;
+  const double before = std::max(0.0, d.elapsed - d.delay);
+  d.elapsed += std::max(seconds, 0.0f);
+  if (d.elapsed < d.delay) return true;
+  if (!d.started && !Begin(index)) return false;
+  if (!d.isSequence) return PlayTo(index, d.elapsed - d.delay);
+  // Sequences move by the step; their clock is the position inside the current loop.
+  double left = (d.elapsed - d.delay) - before;
+  do {
+    const double room = d.duration - d.loopLocal;
+    const double step = std::min(left, room);
+    const bool backward = d.loopType == LoopType::Yoyo && (d.loopsDone % 2 == 1);
+    const double from = LocalSequenceTime(d, d.loopLocal), to = LocalSequenceTime(d, d.loopLocal + step);
+    if (!SequenceSegment(index, backward ? d.duration - from : from, backward ? d.duration - to : to)) return false;
+    if (!Find(TweenHandle(index, gen))) return false;
+    d.loopLocal += step;
+    left -= step;
+    if (d.loopLocal >= d.duration - kEpsilon) {
+      ++d.loopsDone;
+      if (d.loops >= 0 && d.loopsDone >= std::max(d.loops, 1)) {
+        if (d.onUpdate) {
+          auto cb = d.onUpdate;
+          cb();
+          if (!Find(TweenHandle(index, gen))) return false;
+        }
+        auto done = std::move(d.onComplete);
+        Free(index);
+        if (done) done();
+        return false;
+      }
+      d.loopLocal = 0;
+      for (auto& item : d.items) item.fired = false;
+      if (d.loopType == LoopType::Restart) {
+        // Rewind the parts, latest first, so the earliest one's start value is what remains.
+        for (size_t i = d.items.size(); i-- > 0;) {
+          Item& item = d.items[i];
+          if (item.isCallback || !item.begun) continue;
+          Data* c = Find(TweenHandle(item.child, item.childGeneration));
+          if (c && !ApplyTweenAt(*c, 0)) {
+            Free(index);
+            return false;
+          }
+        }
+      }
+      if (d.duration <= 0) break;  // an instant sequence with loops plays once per advance
+    }
+  } while (left > kEpsilon);
+  if (d.onUpdate) {
+    auto cb = d.onUpdate;
+    cb();
+  }
+  return Find(TweenHandle(index, gen)) != nullptr;
+}
+
+double TweenManager::LocalSequenceTime(const Data& d, double loopTime) const {
+  if (d.duration <= 0) return 0;
+  const double eased = EvaluateEase(d.ease, static_cast<float>(loopTime / d.duration)) * d.duration;
+  return std::clamp(eased, 0.0, static_cast<double>(d.duration));
+}
+
+bool TweenManager::Begin(uint32_t index) {
+  Data& d = *At(index);
+  d.started = true;
+  if (d.begin && !d.begin()) {
+    Free(index);
+    return false;
+  }
+  return true;
+}
+
+bool TweenManager::ApplyTweenAt(Data& d, double playTime) {
+  if (!d.apply) return true;
+  if (d.duration <= 0) return d.apply(1.0f);
+  const double total = TotalLength(d);
+  const double dur = d.duration;
+  long loop;
+  double local;
+  if (playTime >= total) {
+    loop = std::max(d.loops, 1) - 1;
+    local = dur;
+  } else {
+    loop = static_cast<long>(std::floor(playTime / dur));
+    local = playTime - loop * dur;
+  }
+  double t = local / dur;
+  if (d.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+  return d.apply(EvaluateEase(d.ease, static_cast<float>(t)));
+}
+
+bool TweenManager::PlayTo(uint32_t index, double playTime) {
+  Data& d = *At(index);
+  const uint32_t gen = d.generation;
+  const double total = TotalLength(d);
+  const bool done = playTime >= total;
+  if (!ApplyTweenAt(d, std::min(playTime, total))) {
+    if (Find(TweenHandle(index, gen))) Free(index);
+    return false;
+  }
+  if (d.onUpdate) {
+    auto cb = d.onUpdate;
+    cb();
+    if (!Find(TweenHandle(index, gen))) return false;
+  }
+  if (!done) return true;
+  auto complete = std::move(d.onComplete);
+  Free(index);
+  if (complete) complete();
+  return false;
+}
+
+bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
+  Data* c = Find(TweenHandle(item.child, item.childGeneration));
+  if (!c) return true;  // killed on its own: the sequence goes on without it
+  if (!LinkAlive(*c)) {
+    Free(seqIndex);
+    return false;
+  }
+  const double span = c->loops < 0 ? c->duration : TotalLength(*c);
+  if (!item.begun) {
+    item.begun = true;
+    c->started = true;
+    if (c->begin && !c->begin()) {
+      Free(seqIndex);
+      return false;
+    }
+  }
+  const double local = std::clamp(seqLocal - item.start, 0.0, span);
+  if (!ApplyTweenAt(*c, local)) {
+    Free(seqIndex);
+    return false;
+  }
+  const uint32_t seqGen = At(seqIndex)->generation;
+  if (c->onUpdate) {
+    auto cb = c->onUpdate;
+    cb();
+    if (!Find(TweenHandle(seqIndex, seqGen))) return false;
+  }
+  if (!item.fired && seqLocal >= item.start + span - kEpsilon) {
+    item.fired = true;
+    if (c->onComplete) {
+      auto cb = c->onComplete;
+      cb();
+      if (!Find(TweenHandle(seqIndex, seqGen))) return false;
+    }
+  }
+  return true;
+}
+
+bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
+  Data& s = *At(index);
+  const uint32_t gen = s.generation;
+  auto alive = [&] { return Find(TweenHandle(index, gen)) != nullptr; };
+
+  if (to < from) {
+    // Backwards (ping-pong loops): parts whose span meets [to, from] are set, latest start first,
+    // so the part that covers `to` writes last. Callbacks fire only when playing forwards.
+    for (size_t i = s.items.size(); i-- > 0;) {
+      Item& item = s.items[i];
+      if (item.isCallback || !item.begun) continue;
+      Data* c = Find(TweenHandle(item.child, item.childGeneration));
+      if (!c) continue;
+      const double span = c->loops < 0 ? c->duration : TotalLength(*c);
+      if (item.start > from + kEpsilon || item.start + span < to - kEpsilon) continue;
+      const double local = std::clamp(to - item.start, 0.0, span);
+      if (!ApplyTweenAt(*c, local)) {
+        Free(index);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // Forwards: cut the segment at every start, end and callback time inside it.
+  std::vector<double> cuts;
+  for (const Item& item : s.items) {
+    if (item.isCallback) {
+      if (!item.fired && item.start <= to + kEpsilon) cuts.push_back(item.start);
+      continue;
+    }
+    const Data* c = Find(TweenHandle(item.child, item.childGeneration));
+    if (!c) continue;
+    const double span = c->loops < 0 ? c->duration : TotalLength(*c);
+    if (!item.begun && item.start <= to + kEpsilon) cuts.push_back(item.start);
+    if (!item.fired && item.start + span <= to + kEpsilon) cuts.push_back(item.start + span);
+  }
+  cuts.push_back(to);
+  std::sort(cuts.begin(), cuts.end());
+  double previous = from;
+  for (double cut : cuts) {
+    if (cut < previous - kEpsilon) continue;
+    const double at = std::max(cut, previous);
+    for (size_t i = 0; i < s.items.size(); ++i) {
+      Item& item = s.items[i];
+      if (item.isCallback) {
+        if (!item.fired && item.start <= at + kEpsilon) {
+          item.fired = true;
+          auto cb = item.callback;
+          if (cb) cb();
+          if (!alive()) return false;
+        }
+        continue;
+      }
+      if (item.fired || item.start > at + kEpsilon) continue;
+      if (!SetChild(index, s.items[i], at)) return false;
+      if (!alive()) return false;
+    }
+    previous = at;
+  }
+  return true;
+}
+
+void TweenManager::Kill(uint32_t index, bool complete) {
+  Data& d = *At(index);
+  const uint32_t gen = d.generation;
+  if (complete) {
+    if (!d.started && !Begin(index)) return;
+    if (d.isSequence) {
+      const bool backward = d.loopType == LoopType::Yoyo && (d.loopsDone % 2 == 1);
+      if (!backward && !SequenceSegment(index, LocalSequenceTime(d, d.loopLocal), d.duration)) return;
+      if (backward && !SequenceSegment(index, d.duration - LocalSequenceTime(d, d.loopLocal), 0)) return;
+    } else {
+      const double end = d.loops < 0 ? d.duration : TotalLength(d);
+      if (!ApplyTweenAt(d, end)) {
+        if (Find(TweenHandle(index, gen))) Free(index);
+        return;
+      }
+    }
+    if (!Find(TweenHandle(index, gen))) return;
+    auto done = std::move(d.onComplete);
+    Free(index);
+    if (done) done();
+    return;
+  }
+  Free(index);
+}
+
+// ---- Handles ----------------------------------------------------------------------------------
+
+bool TweenHandle::IsActive() const {
+  auto* m = TweenManager::Current();
+  return m && m->Find(*this);
+}
+
+bool TweenHandle::IsPlaying() const {
+  auto* m = TweenManager::Current();
+  auto* d = m ? m->Find(*this) : nullptr;
+  return d && !d->paused;
+}
+
+void TweenHandle::Kill(bool complete) {
+  auto* m = TweenManager::Current();
+  if (!m) return;
+  auto* d = m->Find(*this);
+  if (!d) return;
+  if (d->parent) {  // a part: only without completion, the sequence goes on without it
+    m->Free(_index);
+    return;
+  }
+  m->Kill(_index, complete);
+}
+
+void TweenHandle::Pause() {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->paused = true;
+}
+
+void TweenHandle::Play() {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->paused = false;
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->ease = ease;
+  return *this;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->delay = std::max(seconds, 0.0f);
+  return *this;
+}
+
+TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) {
+    d->loops = loops < 0 ? -1 : loops;
+    d->loopType = type;
+  }
+  return *this;
+}
+
+TweenHandle& TweenHandle::SetLink(GameObject& owner) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->link = &owner;
+  return *this;
+}
+
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->onUpdate = std::move(callback);
+  return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) d->onComplete = std::move(callback);
+  return *this;
+}
+
+TweenHandle& TweenHandle::Append(TweenHandle tween) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) m->AddToSequence(*this, d->duration, tween, true);
+  return *this;
+}
+
+TweenHandle& TweenHandle::Join(TweenHandle tween) {
+  auto* m = TweenManager::Current();
+  if (auto* d = m ? m->Find(*this) : nullptr) m->AddToSequence(*this, d->lastStart, tween, false);
+  return *this;
+}
+
+TweenHandle& TweenHandle::Insert(float atSeconds, TweenHandle tween) {
+  auto* m = TweenManager::Current();
+  if (m) m->AddToSequence(*this, atSeconds, tween, true);
+  return *this;
+}
+
+TweenHandle& TweenHandle::InsertCallback(float atSeconds, std::function<void()> callback) {
+  auto* m = TweenManager::Current();
+  auto* d = m ? m->Find(*this) : nullptr;
+  if (!d || !d->isSequence || d->started) return *this;
+  TweenManager::Item item;
+  item.isCallback = true;
+  item.start = std::max(atSeconds, 0.0f);
+  item.callback = std::move(callback);
+  d->duration = std::max(d->duration, item.start);
+  d->items.push_back(std::move(item));
+  std::stable_sort(d->items.begin(), d->items.end(),
+                   [](const TweenManager::Item& a, const TweenManager::Item& b) { return a.start < b.start; });
+  return *this;
+}
+
+TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback) {
+  auto* m = TweenManager::Current();
+  auto* d = m ? m->Find(*this) : nullptr;
+  if (!d) return *this;
+  return InsertCallback(static_cast<float>(d->duration), std::move(callback));
+}
+
+TweenHandle& TweenHandle::AppendInterval(float seconds) {
+  auto* m = TweenManager::Current();
+  auto* d = m ? m->Find(*this) : nullptr;
+  if (d && d->isSequence && !d->started) d->duration += std::max(seconds, 0.0f);
+  return *this;
+}
+
+float TweenHandle::Duration() const {
+  auto* m = TweenManager::Current();
+  auto* d = m ? m->Find(*this) : nullptr;
+  return d ? static_cast<float>(d->duration) : 0.0f;
+}
+
+}  // namespace engine

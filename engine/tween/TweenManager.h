@@ -1,0 +1,70 @@
+// TweenManager: the engine service that owns and advances every tween and sequence, once per frame
+// in the tween phase, by the frame's game time (so tweens stand still at time scale 0). One long
+// frame plays everything that falls inside it: callbacks, completions of parts of a sequence and
+// loop ends fire in time order. Tweens are made by the Do... functions of Tweens.h; this header is
+// for those functions and for handles.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+
+class TweenManager : public Service {
+ public:
+  explicit TweenManager(Engine& engine);
+  ~TweenManager() override;
+
+  // The running engine's manager (created on first use), or nullptr without a running engine.
+  static TweenManager* Current();
+
+  // A tween over `duration` seconds. `begin` runs when the tween starts (after its delay) and reads
+  // the start value; `apply` writes the value for an eased progress. Either returns false when its
+  // target is gone: the tween then dies silently.
+  TweenHandle CreateTween(float duration, std::function<bool()> begin, std::function<bool(float)> apply);
+  TweenHandle CreateSequence();
+
+  // Advances every tween that plays on its own by `seconds` (the tween phase calls this).
+  void Update(float seconds);
+  size_t ActiveCount() const { return _activeCount; }
+  // Kills every tween (no callbacks).
+  void KillAll();
+
+ private:
+  friend class TweenHandle;
+  struct Item;
+  struct Data;
+
+  Data* Find(TweenHandle handle);
+  const Data* Find(TweenHandle handle) const;
+  Data* At(uint32_t index);
+  void Free(uint32_t index);
+  void Kill(uint32_t index, bool complete);
+  void AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor);
+  bool LinkAlive(const Data& d) const;
+
+  // Playing.
+  bool Advance(uint32_t index, float seconds);  // false when it ended (completed or died)
+  bool Begin(uint32_t index);
+  bool PlayTo(uint32_t index, double playTime);
+  bool ApplyTweenAt(Data& d, double playTime);
+  bool SequenceTo(uint32_t index, double playTime);
+  bool SequenceSegment(uint32_t index, double from, double to);
+  bool SetChild(uint32_t seqIndex, Item& item, double seqLocal);
+  double LocalSequenceTime(const Data& d, double loopTime) const;
+  double TotalLength(const Data& d) const;
+
+  Engine& _engine;
+  std::vector<std::unique_ptr<Data>> _slots;
+  std::vector<uint32_t> _free;
+  size_t _activeCount = 0;
+  int _phaseId = 0;
+};
+
+}  // namespace engine
