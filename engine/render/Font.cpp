@@ -2,6 +2,7 @@
 #include "engine/render/Font.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -128,7 +129,7 @@ Result<std::shared_ptr<Font>> Font::LoadFile(const std::string& path, float bake
 std::shared_ptr<Font> Font::Fallback() {
   static std::shared_ptr<Font> made;
   if (made) return made;
-  // Block letters drawn as rectangles by stb_easy_font: glyph cells of 7 x 10 units at 4 pixels per
+  // Block letters drawn as rectangles by stb_easy_font: glyph cells of 8 x 12 units at 4 pixels per
   // unit, one cell per ASCII character in a 16 x 6 grid.
   constexpr int kUnit = 4, kCellW = 8 * kUnit, kCellH = 12 * kUnit, kCols = 16;
   auto font = std::make_shared<Font>();
@@ -147,10 +148,13 @@ std::shared_ptr<Font> Font::Fallback() {
     const int cx = (cell % kCols) * kCellW, cy = (cell / kCols) * kCellH;
     char text[2] = {static_cast<char>(c), 0};
     const int count = stb_easy_font_print(0, 0, text, nullptr, quads, sizeof quads);
+    float left = 1e9f, right = -1e9f;
     for (int q = 0; q < count; ++q) {
       const float* v = reinterpret_cast<const float*>(quads + q * 64);
       // Corners 0 and 2 of the quad (x, y, z, colour per 16-byte vertex).
       const float x0 = v[0], y0 = v[1], x1 = v[8], y1 = v[9];
+      left = std::min(left, x0);
+      right = std::max(right, x1);
       for (int y = static_cast<int>(y0 * kUnit); y < static_cast<int>(y1 * kUnit); ++y)
         for (int x = static_cast<int>(x0 * kUnit); x < static_cast<int>(x1 * kUnit); ++x) {
           const int px = cx + x + kUnit, py = cy + y + kUnit;
@@ -164,12 +168,14 @@ std::shared_ptr<Font> Font::Fallback() {
       font->_glyphs[static_cast<uint32_t>(c)] = g;
       continue;
     }
-    // The easy font draws from y = 0 down, capitals 7 units tall: its baseline sits 8 units into the cell.
-    g.offsetMin = {-static_cast<float>(kUnit), -8.0f * kUnit};
-    g.offsetMax = {static_cast<float>(kCellW - kUnit), static_cast<float>(kCellH) - 8.0f * kUnit};
-    g.uvMin = {static_cast<float>(cx) / static_cast<float>(font->_atlasWidth),
+    // The easy font draws from y = 0 down, capitals 7 units tall: its baseline sits 8 units into
+    // the cell. The quad spans the drawn columns only, with half a unit of margin.
+    const float l = left * kUnit - kUnit * 0.5f, r = right * kUnit + kUnit * 0.5f;
+    g.offsetMin = {l, -8.0f * kUnit};
+    g.offsetMax = {r, static_cast<float>(kCellH) - 8.0f * kUnit};
+    g.uvMin = {static_cast<float>(cx + kUnit + l) / static_cast<float>(font->_atlasWidth),
                static_cast<float>(cy) / static_cast<float>(font->_atlasHeight)};
-    g.uvMax = {static_cast<float>(cx + kCellW) / static_cast<float>(font->_atlasWidth),
+    g.uvMax = {static_cast<float>(cx + kUnit + r) / static_cast<float>(font->_atlasWidth),
                static_cast<float>(cy + kCellH) / static_cast<float>(font->_atlasHeight)};
     font->_glyphs[static_cast<uint32_t>(c)] = g;
   }

@@ -284,47 +284,59 @@ void FrameBuilder::AddLabels(World& world, RenderFrame& frame) {
 
 void FrameBuilder::AddUi(const UiDrawList& ui, RenderFrame& frame) {
   const Font& font = *frame.font;
-  for (const UiDrawItem& item : ui.Items()) {
+  const float height = static_cast<float>(frame.height);
+  for (const UiDrawItem& item : ui.items) {
+    // The list has y up from the bottom; the screen pass has y down from the top.
+    const glm::vec2 a(item.rect.x, height - (item.rect.y + item.rect.height));
+    const glm::vec2 b(item.rect.x + item.rect.width, height - item.rect.y);
     switch (item.kind) {
-      case UiDrawItem::Kind::Image: {
+      case UiDrawKind::Rect: {
         const bool textured = !item.texture.empty();
         // Plain shapes ride along with text in the font batch: the shader ignores the texture for them.
         DynamicBatch& batch = textured ? BatchFor(frame.screen, DynamicBatch::Texture::Path, item.texture, false, false)
                                        : BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
-        const glm::vec2 a = item.position, b = item.position + item.size;
         const glm::vec3 corners[4] = {{a.x, b.y, 0}, {a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}};
         if (textured) {
           const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
           AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Textured), 0, 0, 0));
         } else {
-          const glm::vec2 h = item.size * 0.5f;
+          const glm::vec2 h = (b - a) * 0.5f;
           const glm::vec2 uv[4] = {{-h.x, h.y}, {-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}};
-          AppendQuad(batch, corners, uv, item.color,
-                     glm::vec4(static_cast<float>(ShapeMode::RoundedRect), h.x, h.y,
-                               std::min(item.cornerRadius, std::min(h.x, h.y))));
+          AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::RoundedRect), h.x, h.y, 0));
         }
         break;
       }
-      case UiDrawItem::Kind::Circle: {
-        DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
-        const float r = item.size.x;
-        const glm::vec2 c = item.position;
+      case UiDrawKind::Circle: {
+        DynamicBatch& batch = item.texture.empty()
+                                  ? BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false)
+                                  : BatchFor(frame.screen, DynamicBatch::Texture::Path, item.texture, false, false);
+        const glm::vec2 c = (a + b) * 0.5f;
+        const float r = std::min(b.x - a.x, b.y - a.y) * 0.5f;
         const glm::vec3 corners[4] = {{c.x - r, c.y + r, 0}, {c.x - r, c.y - r, 0}, {c.x + r, c.y - r, 0},
                                       {c.x + r, c.y + r, 0}};
-        const glm::vec2 uv[4] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
-        const float inner = item.ringWidth > 0.0f && r > 0.0f ? std::max(0.0f, 1.0f - item.ringWidth / r) : 0.0f;
-        const float edge = r > 0.0f ? 1.5f / r : 0.0f;  // about one and a half pixels of smoothing
-        AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Circle), inner, edge, 0));
+        if (!item.texture.empty()) {
+          const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+          AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Textured), 0, 0, 0));
+        } else {
+          const glm::vec2 uv[4] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+          const float edge = r > 0.0f ? 1.5f / r : 0.0f;  // about one and a half pixels of smoothing
+          AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Circle), 0, edge, 0));
+        }
         break;
       }
-      case UiDrawItem::Kind::Text: {
+      case UiDrawKind::Text: {
+        if (item.text.empty()) break;
         DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
-        float ax = 0.5f;
-        if (item.alignment == TextAlignment::Left) ax = 0.0f;
-        if (item.alignment == TextAlignment::Right) ax = 1.0f;
-        const glm::vec3 origin(item.position.x + item.size.x * ax, item.position.y + item.size.y * 0.5f, 0.0f);
-        AppendText(batch, font, item.text, item.fontSize, item.alignment, origin, {1, 0, 0}, {0, 1, 0}, item.color,
-                   item.outline, {ax, 0.5f});
+        const int column = static_cast<int>(item.alignment) % 3;  // left, centre, right
+        const int row = static_cast<int>(item.alignment) / 3;     // upper, middle, lower
+        const TextAlignment align =
+            column == 0 ? TextAlignment::Left : column == 1 ? TextAlignment::Center : TextAlignment::Right;
+        const glm::vec2 anchor(0.5f * static_cast<float>(column), 0.5f * static_cast<float>(row));
+        const glm::vec3 origin(a.x + (b.x - a.x) * anchor.x, a.y + (b.y - a.y) * anchor.y, 0.0f);
+        // Light text gets a dark rim so that it reads over snow and sky.
+        const float luma = 0.3f * item.color.r + 0.59f * item.color.g + 0.11f * item.color.b;
+        AppendText(batch, font, item.text, item.fontSize > 0.0f ? item.fontSize : 32.0f, align, origin, {1, 0, 0},
+                   {0, 1, 0}, item.color, luma > 0.7f ? 0.05f : 0.0f, anchor);
         break;
       }
     }

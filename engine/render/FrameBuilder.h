@@ -2,7 +2,7 @@
 // mesh renderers by (mesh, sub-mesh, material) into instanced batches — all blocks of one kind
 // become one draw whatever their number — and builds the dynamic geometry: camera-facing ribbons
 // for lines, flat ribbons for trails, particle billboards, blob shadows, text quads and the UI
-// items. Keeps its containers between frames so that a steady scene allocates nothing.
+// items (the UI system's draw list, y up, flipped here to the screen's y down). Keeps its containers between frames so that a steady scene allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/render/UiDrawList.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 

@@ -3,15 +3,27 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/null/NullBackend.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 Renderer::Renderer(Engine& engine) : _engine(engine), _backend(std::make_unique<NullBackend>()) {
   _frame.width = 540;
   _frame.height = 960;
+  _cameraProvider = [](World&, float aspect, CameraSetup& out) {
+    Camera* camera = Camera::Main();
+    if (!camera) return false;
+    out.view = camera->ViewMatrix();
+    out.projection = camera->ProjectionMatrix(aspect);
+    out.position = camera->GetTransform().Position();
+    out.clearColor = camera->ClearColor();
+    return true;
+  };
   _phaseId = _engine.AddPhase(Phase::Render, [this] {
     if (_autoRender) RenderNow();
   });
@@ -52,9 +64,9 @@ void Renderer::RenderNow() {
   }
   _frame.camera = camera;
   _frame.font = GetFont();
-  _builder.Build(_engine.GetWorld(), &_ui, _frame);
+  UiSystem* ui = _engine.FindService<UiSystem>();
+  _builder.Build(_engine.GetWorld(), ui ? &ui->DrawList() : nullptr, _frame);
   _backend->Render(_frame);
-  _ui.Clear();
 }
 
 }  // namespace engine

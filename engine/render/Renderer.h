@@ -1,7 +1,7 @@
 // Renderer: the rendering service of an engine. Registered on the Render phase, it builds the frame
 // from the world (camera, light, batches, dynamic geometry, the UI list) and hands it to its
-// backend — the null one until a window gives it a real one. The UI fills Ui() before the Render
-// phase every frame; the list is emptied after drawing.
+// backend — the null one until a window gives it a real one. The UI comes from the UI system's
+// draw list (built after the Late phase); the camera from the first enabled Camera.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/UiDrawList.h"
 
 namespace engine {
 
@@ -29,9 +28,8 @@ class Renderer : public Service {
   int Width() const { return _frame.width; }
   int Height() const { return _frame.height; }
 
-  UiDrawList& Ui() { return _ui; }
-
   // Picks the rendering camera each frame; false when there is none (a default view is used then).
+  // The default provider uses Camera::Main().
   using CameraProvider = std::function<bool(World& world, float aspect, CameraSetup& out)>;
   void SetCameraProvider(CameraProvider provider) { _cameraProvider = std::move(provider); }
 
@@ -53,7 +51,6 @@ class Renderer : public Service {
   std::unique_ptr<RenderBackend> _backend;
   FrameBuilder _builder;
   RenderFrame _frame;
-  UiDrawList _ui;
   CameraProvider _cameraProvider;
   std::shared_ptr<Font> _font;
   int _phaseId = 0;

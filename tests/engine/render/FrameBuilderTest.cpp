@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/BuiltinMeshes.h"
 #include "engine/render/FrameBuilder.h"
@@ -180,20 +181,85 @@ TEST_F(FrameBuilderTest, ShadowsLieOnTheGroundScaledByTheObject) {
   EXPECT_TRUE(Build().world.empty() || Build().world[0].vertices.empty());
 }
 
+engine::UiDrawItem UiItem(engine::UiDrawKind kind, engine::Rect rect, std::string text = {},
+                         std::string texture = {}) {
+  engine::UiDrawItem item;
+  item.kind = kind;
+  item.rect = rect;
+  item.text = std::move(text);
+  item.texture = std::move(texture);
+  item.fontSize = 40;
+  return item;
+}
+
 TEST_F(FrameBuilderTest, UiShapesAndTextShareOneDrawUntilATexturedImage) {
   engine::UiDrawList ui;
-  ui.AddCircle({100, 800}, 80, {1, 1, 1, 0.3f}, 6);
-  ui.AddCircle({100, 800}, 30, {1, 1, 1, 0.8f});
-  ui.AddText({0, 0}, {540, 80}, "12", 48, {1, 1, 1, 1});
-  ui.AddImage({20, 20}, {100, 40}, {1, 0, 0, 1}, "", 8);
+  ui.items.push_back(UiItem(engine::UiDrawKind::Circle, {20, 60, 160, 160}));  // joystick base
+  ui.items.push_back(UiItem(engine::UiDrawKind::Circle, {70, 110, 60, 60}));   // and handle
+  ui.items.push_back(UiItem(engine::UiDrawKind::Text, {0, 880, 540, 80}, "12"));
+  ui.items.push_back(UiItem(engine::UiDrawKind::Rect, {20, 20, 100, 40}));
   engine::RenderFrame oneDraw = Build(&ui);
   ASSERT_EQ(oneDraw.screen.size(), 1u);
   EXPECT_FALSE(oneDraw.screen[0].depthTest);
-  ui.AddImage({0, 0}, {10, 10}, {1, 1, 1, 1}, "Textures/Button");
-  ui.AddText({0, 0}, {540, 80}, "OK", 48, {1, 1, 1, 1});
+  ui.items.push_back(UiItem(engine::UiDrawKind::Rect, {0, 0, 10, 10}, "", "Textures/Button"));
+  ui.items.push_back(UiItem(engine::UiDrawKind::Text, {0, 0, 540, 80}, "OK"));
   engine::RenderFrame threeDraws = Build(&ui);
   ASSERT_EQ(threeDraws.screen.size(), 3u);
   EXPECT_EQ(threeDraws.screen[1].texturePath, "Textures/Button");
+}
+
+TEST_F(FrameBuilderTest, UiRectanglesAreFlippedToTheScreensTopDownPixels) {
+  engine::UiDrawList ui;
+  // 100 px above the bottom of a 960 px screen: top edge at 960 - 150 = 810 from the top.
+  ui.items.push_back(UiItem(engine::UiDrawKind::Rect, {10, 100, 200, 50}));
+  engine::RenderFrame frame = Build(&ui);
+  ASSERT_EQ(frame.screen.size(), 1u);
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (auto& v : frame.screen[0].vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  EXPECT_EQ(glm::vec2(lo), glm::vec2(10, 810));
+  EXPECT_EQ(glm::vec2(hi), glm::vec2(210, 860));
+}
+
+TEST_F(FrameBuilderTest, UiTextSitsWhereItsAlignmentSays) {
+  struct Case {
+    engine::UiTextAlignment alignment;
+    float expectLeft, expectTop;  // -1: not checked on that axis
+  };
+  // Rect from (100, 100) to (400, 300) in screen pixels from the top: y up 960 - 300 = 660.
+  const Case cases[] = {{engine::UiTextAlignment::UpperLeft, 100, 100},
+                        {engine::UiTextAlignment::LowerRight, -1, -1},
+                        {engine::UiTextAlignment::MiddleCenter, -1, -1}};
+  for (const Case& c : cases) {
+    engine::UiDrawList ui;
+    auto item = UiItem(engine::UiDrawKind::Text, {100, 660, 300, 200}, "Hi");
+    item.alignment = c.alignment;
+    ui.items.push_back(item);
+    engine::RenderFrame frame = Build(&ui);
+    ASSERT_EQ(frame.screen.size(), 1u);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (auto& v : frame.screen[0].vertices) {
+      lo = glm::min(lo, v.position);
+      hi = glm::max(hi, v.position);
+    }
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    EXPECT_GE(lo.x, 95.0f);
+    EXPECT_LE(hi.x, 405.0f);
+    EXPECT_GE(lo.y, 95.0f);
+    EXPECT_LE(hi.y, 305.0f);
+    if (c.alignment == engine::UiTextAlignment::UpperLeft) {
+      EXPECT_LT(lo.x, 110.0f);
+      EXPECT_LT(lo.y, 120.0f);
+    } else if (c.alignment == engine::UiTextAlignment::LowerRight) {
+      EXPECT_GT(hi.x, 390.0f);
+      EXPECT_GT(hi.y, 270.0f);
+    } else {
+      EXPECT_NEAR((lo.x + hi.x) * 0.5f, 250.0f, 6.0f);
+      EXPECT_NEAR((lo.y + hi.y) * 0.5f, 200.0f, 12.0f);
+    }
+  }
 }
 
 TEST_F(FrameBuilderTest, ScreenLabelsFollowTheirObjectOnScreen) {
@@ -218,17 +284,21 @@ TEST_F(FrameBuilderTest, ScreenLabelsFollowTheirObjectOnScreen) {
   EXPECT_TRUE(Build().screen.empty());
 }
 
-TEST_F(FrameBuilderTest, RendererServiceDrawsOnTheRenderPhaseAndEmptiesTheUiList) {
+TEST_F(FrameBuilderTest, RendererServiceDrawsOnTheRenderPhaseThroughTheMainCamera) {
   auto& renderer = engine->GetService<engine::Renderer>();
   AddBox("A", std::make_shared<engine::Material>(), {0, 0, 0});
-  renderer.Ui().AddText({0, 0}, {100, 50}, "Hi", 30, {1, 1, 1, 1});
   Tick();
   EXPECT_EQ(renderer.Stats().frames, 1);
-  EXPECT_EQ(renderer.Stats().drawCalls, 3u);  // sky, the box, the text
-  EXPECT_TRUE(renderer.Ui().Empty());
+  EXPECT_EQ(renderer.Stats().drawCalls, 2u);  // sky and the box
+  auto* cam = Create("Camera");
+  cam->GetTransform().SetPosition({0, 3, -7});
+  cam->AddComponent<engine::Camera>()->SetFieldOfView(40);
+  AddBox("B", std::make_shared<engine::Material>(), {0, 0, 0});
   Tick();
   EXPECT_EQ(renderer.Stats().frames, 2);
-  EXPECT_EQ(renderer.Stats().drawCalls, 2u);
+  EXPECT_EQ(renderer.Stats().drawCalls, 3u);
+  EXPECT_EQ(renderer.LastFrame().camera.position, glm::vec3(0, 3, -7));
+  EXPECT_EQ(renderer.LastFrame().camera.projection, cam->GetComponent<engine::Camera>()->ProjectionMatrix(540.0f / 960.0f));
 }
 
 }  // namespace
