@@ -1,0 +1,468 @@
+// Field descriptions of components and data records, and reading/writing them as JSON. A type
+// lists its editor-set fields once, in a static function beside its class:
+//   template <class D> static void Describe(D& d) {      // D is engine::Describer<BoxCollider>
+//     d.Field("size", &BoxCollider::_size);
+//     d.Field("isTrigger", &BoxCollider::_isTrigger);
+//   }
+// (public, or private with `friend struct engine::DescribeAccess;`). Field types: bool, int, float,
+// double, std::string, glm::vec2/vec3/vec4 (engine::Color), glm::quat (Euler degrees [x, y, z]),
+// enumerations with EnumTraits (by name), std::vector of these, nested records with Describe,
+// Ref<T> to an object of the same document ({"ref": "Path/To/Object"}) and std::shared_ptr<T> to an
+// asset by path (null for none). Reading never throws: a missing member keeps its default; a wrong
+// type, an unknown enumeration name or an unknown member is an Error naming file, place and member.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/EnumTraits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Result.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Euler.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// The registered name of a type ("BoxCollider", "GeneralData"), else its compiler name.
+std::string TypeNameOf(std::type_index type);
+// "Root/Child/Leaf": names from the object's scene root down to it.
+std::string ObjectPathOf(const GameObject& object);
+// The path an asset was loaded from by the running engine's asset database ("" if unknown).
+std::string AssetPathOf(const void* asset);
+// "a string \"abc\"", "a number 3", "an object", ... for error messages.
+std::string DescribeJson(const Json& value);
+
+// Where a value is being read (file, object, component, member) and how references and assets
+// are resolved. Builders of documents collect the references and set them once the tree exists.
+class ReadContext {
+ public:
+  ReadContext() = default;
+  explicit ReadContext(std::string file) : _file(std::move(file)) {}
+
+  const std::string& File() const { return _file; }
+  void SetFile(std::string file) { _file = std::move(file); }
+
+  // "object 'Root/Ground', component BoxCollider, member 'size[2]'".
+  std::string Where() const;
+  // "<file>: <where>: <message>".
+  Error Fail(std::string_view message) const;
+  // "... expected <what>, got <value>".
+  Error Expected(std::string_view what, const Json& got) const;
+
+  // Scoped places: a segment of the location ("object 'A/B'", "component Field") or a member.
+  class Scope {
+   public:
+    Scope(ReadContext& context, bool member) : _context(&context), _member(member) {}
+    Scope(Scope&& other) noexcept : _context(other._context), _member(other._member) { other._context = nullptr; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope() {
+      if (_context) _context->Leave(_member);
+    }
+
+   private:
+    ReadContext* _context;
+    bool _member;
+  };
+  [[nodiscard]] Scope Enter(std::string segment);
+  [[nodiscard]] Scope EnterMember(std::string_view name);
+  [[nodiscard]] Scope EnterIndex(size_t index);
+
+  // References to objects of the same document: recorded now, set by the builder later.
+  struct PendingRef {
+    std::string path;   // object path from the document root
+    std::string where;  // location of the member, for errors
+    std::type_index type;
+    std::function<bool(GameObject&)> set;  // false: the object has nothing of that type
+    std::function<void()> clear;
+  };
+  void AllowRefs(bool allow) { _allowRefs = allow; }
+  bool AllowsRefs() const { return _allowRefs; }
+  void AddPendingRef(PendingRef ref) { _refs.push_back(std::move(ref)); }
+  std::vector<PendingRef>& PendingRefs() { return _refs; }
+
+  // Assets by path; by default through the running engine's asset database.
+  using AssetResolver = std::function<Result<std::shared_ptr<void>>(std::string_view path, std::type_index type)>;
+  void SetAssetResolver(AssetResolver resolver) { _assets = std::move(resolver); }
+  Result<std::shared_ptr<void>> LoadAsset(std::string_view path, std::type_index type) const;
+
+ private:
+  void Leave(bool member);
+
+  std::string _file;
+  std::vector<std::string> _segments;
+  std::vector<size_t> _memberMarks;  // length of _member before each EnterMember/EnterIndex
+  std::string _member;
+  bool _allowRefs = false;
+  std::vector<PendingRef> _refs;
+  AssetResolver _assets;
+};
+
+// Reading and writing one value of a supported field type. Specialised below per kind of type.
+template <class M, class = void>
+struct FieldCodec;
+
+template <class M>
+concept SupportedField = requires(M& m, const M& cm, const Json& j, ReadContext& c) {
+  { FieldCodec<M>::Read(m, j, c) } -> std::same_as<Status>;
+  { FieldCodec<M>::Write(cm) } -> std::same_as<Json>;
+};
+
+template <class T>
+struct FieldInfo {
+  const char* name;
+  std::function<Status(T&, const Json&, ReadContext&)> read;
+  std::function<Json(const T&)> write;
+};
+
+template <class T>
+class Describer {
+ public:
+  template <class M>
+  void Field(const char* name, M T::*member) {
+    static_assert(SupportedField<M>, "this field type cannot be described (see engine/assets/Describe.h)");
+    _fields.push_back(FieldInfo<T>{
+        name, [member](T& record, const Json& json, ReadContext& context) {
+          return FieldCodec<M>::Read(record.*member, json, context);
+        },
+        [member](const T& record) { return FieldCodec<M>::Write(record.*member); }});
+  }
+  // A field declared in a base class (`&Collider::_center` inside BoxCollider::Describe).
+  template <class M, class B>
+    requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
+  void Field(const char* name, M B::*member) {
+    Field(name, static_cast<M T::*>(member));
+  }
+
+  const std::vector<FieldInfo<T>>& Fields() const { return _fields; }
+  std::vector<FieldInfo<T>> TakeFields() { return std::move(_fields); }
+
+ private:
+  std::vector<FieldInfo<T>> _fields;
+};
+
+// Calls T::Describe; befriend it to keep Describe private.
+struct DescribeAccess {
+  template <class T, class D>
+  static auto Call(D& d) -> decltype(T::Describe(d)) {
+    return T::Describe(d);
+  }
+};
+
+template <class T>
+concept Described = std::is_class_v<T> && requires(Describer<T>& d) { DescribeAccess::Call<T>(d); };
+
+// The fields of T, described once (empty for a type without Describe).
+template <class T>
+const std::vector<FieldInfo<T>>& FieldsOf() {
+  static const std::vector<FieldInfo<T>> fields = [] {
+    Describer<T> d;
+    if constexpr (Described<T>) DescribeAccess::Call<T>(d);
+    return d.TakeFields();
+  }();
+  return fields;
+}
+
+template <class T>
+const FieldInfo<T>* FindField(std::string_view name) {
+  for (const auto& f : FieldsOf<T>())
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+template <class T>
+std::string FieldNameList() {
+  std::string out;
+  for (const auto& f : FieldsOf<T>()) {
+    if (!out.empty()) out += ", ";
+    out += f.name;
+  }
+  return out.empty() ? std::string("none") : out;
+}
+
+// Reads the members of `object` into `record`. Members named in `ignored` belong to the caller
+// ("type", "$type"); any other member without a field is an error (a misspelt name).
+template <class T>
+Status ReadRecord(T& record, const Json& object, ReadContext& context,
+                  std::initializer_list<std::string_view> ignored = {}) {
+  if (!object.is_object()) return context.Expected("an object", object);
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const std::string& key = it.key();
+    bool skip = false;
+    for (std::string_view i : ignored) skip = skip || key == i;
+    if (skip) continue;
+    const FieldInfo<T>* field = FindField<T>(key);
+    if (!field) return context.Fail("unknown member '" + key + "' (known members: " + FieldNameList<T>() + ")");
+    auto scope = context.EnterMember(key);
+    if (Status s = field->read(record, it.value(), context); !s) return s;
+  }
+  return {};
+}
+
+// Every described field of `record` as a JSON object (tools, tests, saving).
+template <class T>
+Json WriteRecord(const T& record) {
+  Json out = Json::object();
+  for (const auto& f : FieldsOf<T>()) out[f.name] = f.write(record);
+  return out;
+}
+
+// Sets one field from text, as a command line gives it ("PlayTime", "60"): the text is read as
+// JSON when it parses as JSON and fits the field, else as a string. `label` names the source.
+template <class T>
+Status SetFieldFromText(T& record, std::string_view field, std::string_view text,
+                        std::string label = "command line") {
+  ReadContext context(std::move(label));
+  const FieldInfo<T>* info = FindField<T>(field);
+  if (!info)
+    return context.Fail("unknown member '" + std::string(field) + "' (known members: " + FieldNameList<T>() + ")");
+  auto scope = context.EnterMember(field);
+  Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (parsed.is_discarded()) return info->read(record, Json(std::string(text)), context);
+  Status first = info->read(record, parsed, context);
+  if (first || parsed.is_string()) return first;
+  if (Status asText = info->read(record, Json(std::string(text)), context); asText) return asText;
+  return first;
+}
+
+// ---- codecs -------------------------------------------------------------------------------------
+
+template <>
+struct FieldCodec<bool> {
+  static Status Read(bool& v, const Json& j, ReadContext& c) {
+    if (!j.is_boolean()) return c.Expected("true or false", j);
+    v = j.get<bool>();
+    return {};
+  }
+  static Json Write(const bool& v) { return v; }
+};
+
+template <>
+struct FieldCodec<int> {
+  static Status Read(int& v, const Json& j, ReadContext& c) {
+    if (j.is_number_unsigned()) {
+      auto u = j.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return c.Expected("an integer in range", j);
+      v = static_cast<int>(u);
+      return {};
+    }
+    if (j.is_number_integer()) {
+      auto i = j.get<int64_t>();
+      if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
+        return c.Expected("an integer in range", j);
+      v = static_cast<int>(i);
+      return {};
+    }
+    if (j.is_number_float()) {
+      double d = j.get<double>();
+      if (std::trunc(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) {
+        v = static_cast<int>(d);
+        return {};
+      }
+    }
+    return c.Expected("an integer", j);
+  }
+  static Json Write(const int& v) { return v; }
+};
+
+template <class F>
+  requires std::is_floating_point_v<F>
+struct FieldCodec<F> {
+  static Status Read(F& v, const Json& j, ReadContext& c) {
+    if (!j.is_number()) return c.Expected("a number", j);
+    v = static_cast<F>(j.get<double>());
+    return {};
+  }
+  static Json Write(const F& v) { return static_cast<double>(v); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static Status Read(std::string& v, const Json& j, ReadContext& c) {
+    if (!j.is_string()) return c.Expected("a string", j);
+    v = j.get<std::string>();
+    return {};
+  }
+  static Json Write(const std::string& v) { return v; }
+};
+
+namespace detail {
+template <int N>
+Status ReadFloats(float* out, const Json& j, ReadContext& c) {
+  static const std::string what = "an array of " + std::to_string(N) + " numbers";
+  if (!j.is_array() || j.size() != static_cast<size_t>(N)) return c.Expected(what, j);
+  float tmp[N];
+  for (int i = 0; i < N; ++i) {
+    if (!j[static_cast<size_t>(i)].is_number()) return c.Expected(what, j);
+    tmp[i] = static_cast<float>(j[static_cast<size_t>(i)].template get<double>());
+  }
+  for (int i = 0; i < N; ++i) out[i] = tmp[i];
+  return {};
+}
+template <int N>
+Json WriteFloats(const float* in) {
+  Json out = Json::array();
+  for (int i = 0; i < N; ++i) out.push_back(static_cast<double>(in[i]));
+  return out;
+}
+}  // namespace detail
+
+template <int N>
+struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
+  using V = glm::vec<N, float, glm::defaultp>;
+  static Status Read(V& v, const Json& j, ReadContext& c) { return detail::ReadFloats<N>(&v[0], j, c); }
+  static Json Write(const V& v) { return detail::WriteFloats<N>(&v[0]); }
+};
+
+// Rotations are written as Euler angles in degrees [x, y, z] (applied Z, then X, then Y).
+template <>
+struct FieldCodec<glm::quat> {
+  static Status Read(glm::quat& v, const Json& j, ReadContext& c) {
+    glm::vec3 e;
+    if (!j.is_array() || j.size() != 3) return c.Expected("Euler angles in degrees [x, y, z]", j);
+    if (Status s = detail::ReadFloats<3>(&e[0], j, c); !s) return s;
+    v = EulerToQuat(e);
+    return {};
+  }
+  static Json Write(const glm::quat& v) {
+    glm::vec3 e = QuatToEuler(v);
+    return detail::WriteFloats<3>(&e[0]);
+  }
+};
+
+template <NamedEnum E>
+struct FieldCodec<E> {
+  static Status Read(E& v, const Json& j, ReadContext& c) {
+    if (!j.is_string()) return c.Expected("one of: " + EnumNameList<E>(), j);
+    const std::string& name = j.get_ref<const std::string&>();
+    Result<E> r = EnumFromString<E>(name);
+    if (!r) return c.Fail("unknown name '" + name + "', expected one of: " + EnumNameList<E>());
+    v = r.Value();
+    return {};
+  }
+  static Json Write(const E& v) {
+    std::string_view name = EnumToString(v);
+    if (name.empty()) return static_cast<int64_t>(v);
+    return std::string(name);
+  }
+};
+
+template <class X>
+struct FieldCodec<std::vector<X>, std::enable_if_t<SupportedField<X>>> {
+  static Status Read(std::vector<X>& v, const Json& j, ReadContext& c) {
+    if (!j.is_array()) return c.Expected("an array", j);
+    // Sized first and read in place, so that references recorded for elements stay valid.
+    v.clear();
+    v.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      auto scope = c.EnterIndex(i);
+      if constexpr (std::is_same_v<X, bool>) {
+        bool b = false;
+        if (Status s = FieldCodec<bool>::Read(b, j[i], c); !s) return s;
+        v[i] = b;
+      } else {
+        if (Status s = FieldCodec<X>::Read(v[i], j[i], c); !s) return s;
+      }
+    }
+    return {};
+  }
+  static Json Write(const std::vector<X>& v) {
+    Json out = Json::array();
+    for (size_t i = 0; i < v.size(); ++i) {
+      if constexpr (std::is_same_v<X, bool>) {
+        out.push_back(static_cast<bool>(v[i]));
+      } else {
+        out.push_back(FieldCodec<X>::Write(v[i]));
+      }
+    }
+    return out;
+  }
+};
+
+// Reference to an object of the same document: {"ref": "Path/To/Object"} or null. T is GameObject,
+// Transform or a component type found on that object.
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static Status Read(Ref<T>& v, const Json& j, ReadContext& c) {
+    if (j.is_null()) {
+      v.Reset();
+      return {};
+    }
+    if (!j.is_object() || j.size() != 1 || !j.contains("ref") || !j["ref"].is_string())
+      return c.Expected("{\"ref\": \"Path/To/Object\"} or null", j);
+    if (!c.AllowsRefs()) return c.Fail("object references are only allowed inside a template or scene");
+    Ref<T>* target = &v;
+    c.AddPendingRef(ReadContext::PendingRef{j["ref"].get<std::string>(), c.Where(), std::type_index(typeid(T)),
+                                            [target](GameObject& object) {
+                                              if constexpr (std::is_same_v<T, GameObject>) {
+                                                *target = &object;
+                                              } else if constexpr (std::is_same_v<T, Transform>) {
+                                                *target = &object.GetTransform();
+                                              } else {
+                                                T* component = object.GetComponent<T>();
+                                                if (!component) return false;
+                                                *target = component;
+                                              }
+                                              return true;
+                                            },
+                                            [target] { target->Reset(); }});
+    return {};
+  }
+  static Json Write(const Ref<T>& v) {
+    T* t = v.Get();
+    if (!t) return nullptr;
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return Json{{"ref", ObjectPathOf(*t)}};
+    } else {
+      return Json{{"ref", ObjectPathOf(t->GetGameObject())}};
+    }
+  }
+};
+
+// Asset by path ("Materials/Field/Normal"), loaded typed; null for none.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+  static Status Read(std::shared_ptr<T>& v, const Json& j, ReadContext& c) {
+    if (j.is_null()) {
+      v.reset();
+      return {};
+    }
+    if (!j.is_string()) return c.Expected("an asset path or null", j);
+    Result<std::shared_ptr<void>> asset = c.LoadAsset(j.get_ref<const std::string&>(), std::type_index(typeid(T)));
+    if (!asset) return c.Fail(asset.ErrorMessage());
+    v = std::static_pointer_cast<T>(asset.Value());
+    return {};
+  }
+  static Json Write(const std::shared_ptr<T>& v) {
+    if (!v) return nullptr;
+    std::string path = AssetPathOf(v.get());
+    if (path.empty()) return nullptr;
+    return path;
+  }
+};
+
+// Nested record with its own Describe.
+template <class R>
+struct FieldCodec<R, std::enable_if_t<Described<R> && !std::is_base_of_v<Component, R>>> {
+  static Status Read(R& v, const Json& j, ReadContext& c) { return ReadRecord(v, j, c); }
+  static Json Write(const R& v) { return WriteRecord(v); }
+};
+
+}  // namespace engine

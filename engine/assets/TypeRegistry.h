@@ -1,0 +1,127 @@
+// The process-wide registry of what documents can name: component types (created by name with
+// their described fields), data record types (JSON assets with "$type": name), loaders of binary
+// assets by file extension (".wav") and built-in assets by path ("Meshes/Box"). Each module
+// registers its types in one function (RegisterPhysicsTypes(TypeRegistry&), ...) called at start-up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/assets/Describe.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Result.h"
+
+namespace engine {
+
+class TypeRegistry {
+ public:
+  struct ComponentType {
+    std::string name;
+    std::type_index type;
+    std::function<std::unique_ptr<engine::Component>()> create;
+    uint32_t hooks = 0;
+    // Reads the document's members (all but "type" and "enabled") into the component.
+    std::function<Status(engine::Component&, const Json&, ReadContext&)> read;
+    std::function<Json(const engine::Component&)> write;
+  };
+  struct DataType {
+    std::string name;
+    std::type_index type;
+    // A new record from a document (its "$type" member is the caller's business).
+    std::function<Result<std::shared_ptr<void>>(const Json&, ReadContext&)> read;
+    std::function<Json(const void*)> write;
+    std::function<Status(void*, std::string_view field, std::string_view text)> setField;
+  };
+  struct LoaderType {
+    std::string extension;  // with the dot: ".wav"
+    std::type_index type;
+    std::function<Result<std::shared_ptr<void>>(const std::string& file)> load;
+  };
+  struct BuiltinAsset {
+    std::string path;
+    std::type_index type;
+    std::function<std::shared_ptr<void>()> create;
+  };
+
+  static TypeRegistry& Global();
+
+  // A component type creatable by name; C needs a default constructor and may have a Describe.
+  template <class C>
+  void Component(const char* typeName) {
+    static_assert(std::is_base_of_v<engine::Component, C>, "registered components derive from engine::Component");
+    static_assert(std::is_default_constructible_v<C>, "registered components need a default constructor");
+    AddComponent(ComponentType{
+        typeName, std::type_index(typeid(C)), [] { return std::unique_ptr<engine::Component>(new C()); },
+        detail::HooksOf<C>(),
+        [](engine::Component& c, const Json& json, ReadContext& context) {
+          return ReadRecord(static_cast<C&>(c), json, context, {"type", "enabled"});
+        },
+        [](const engine::Component& c) { return WriteRecord(static_cast<const C&>(c)); }});
+  }
+
+  // A data record type stored as a JSON asset with "$type": typeName.
+  template <class D>
+  void Data(const char* typeName) {
+    static_assert(std::is_default_constructible_v<D>, "data records need a default constructor");
+    AddData(DataType{typeName, std::type_index(typeid(D)),
+                     [](const Json& json, ReadContext& context) -> Result<std::shared_ptr<void>> {
+                       auto record = std::make_shared<D>();
+                       if (Status s = ReadRecord(*record, json, context, {"$type"}); !s) return s.TakeError();
+                       return std::shared_ptr<void>(std::move(record));
+                     },
+                     [](const void* record) { return WriteRecord(*static_cast<const D*>(record)); },
+                     [](void* record, std::string_view field, std::string_view text) {
+                       return SetFieldFromText(*static_cast<D*>(record), field, text);
+                     }});
+  }
+
+  // Loads files of `extension` (".wav") as assets of type T.
+  template <class T>
+  void Loader(const char* extension, std::function<Result<std::shared_ptr<T>>(const std::string& file)> load) {
+    AddLoader(LoaderType{extension, std::type_index(typeid(T)),
+                         [load = std::move(load)](const std::string& file) -> Result<std::shared_ptr<void>> {
+                           Result<std::shared_ptr<T>> r = load(file);
+                           if (!r) return r.TakeError();
+                           return std::shared_ptr<void>(std::move(r.Value()));
+                         }});
+  }
+
+  // An asset made in code, found by path before any file ("Meshes/Box"); made once per database.
+  template <class T>
+  void Builtin(std::string path, std::function<std::shared_ptr<T>()> create) {
+    AddBuiltin(BuiltinAsset{std::move(path), std::type_index(typeid(T)),
+                            [create = std::move(create)]() -> std::shared_ptr<void> { return create(); }});
+  }
+
+  const ComponentType* FindComponent(std::string_view typeName) const;
+  const ComponentType* FindComponent(std::type_index type) const;
+  const DataType* FindData(std::string_view typeName) const;
+  const DataType* FindData(std::type_index type) const;
+  const LoaderType* FindLoader(std::string_view extension) const;
+  // Loaders producing `type`, in registration order.
+  std::vector<const LoaderType*> LoadersFor(std::type_index type) const;
+  const BuiltinAsset* FindBuiltin(std::string_view path) const;
+
+  std::vector<std::string> ComponentNames() const;
+  std::vector<std::string> DataNames() const;
+
+ private:
+  // Registering a name again replaces the earlier entry (start-up code may run more than once).
+  void AddComponent(ComponentType type);
+  void AddData(DataType type);
+  void AddLoader(LoaderType loader);
+  void AddBuiltin(BuiltinAsset asset);
+
+  std::vector<ComponentType> _components;
+  std::vector<DataType> _data;
+  std::vector<LoaderType> _loaders;
+  std::vector<BuiltinAsset> _builtins;
+};
+
+}  // namespace engine
