@@ -1,0 +1,189 @@
+// Audio system: voice slots, play state in game time, backend forwarding.
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+AudioSystem::AudioSystem(Engine& engine) : _engine(engine), _backend(std::make_unique<NullAudioBackend>()) {
+  _phaseId = _engine.AddPhase(Phase::Frame, [this] { Advance(Time::DeltaTime()); });
+}
+
+AudioSystem::~AudioSystem() {
+  _engine.RemovePhase(_phaseId);
+  for (auto& v : _voices)
+    if (v.backendVoice >= 0) _backend->DestroyVoice(v.backendVoice);
+}
+
+AudioSystem& AudioSystem::Get() { return Engine::Current().GetService<AudioSystem>(); }
+
+AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) {
+  if (h.index == 0 || h.index > _voices.size()) return nullptr;
+  Voice& v = _voices[h.index - 1];
+  return v.inUse && v.generation == h.generation ? &v : nullptr;
+}
+const AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) const {
+  return const_cast<AudioSystem*>(this)->Find(h);
+}
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  for (auto& v : _voices)
+    if (v.backendVoice >= 0) {
+      _backend->DestroyVoice(v.backendVoice);
+      v.backendVoice = -1;
+    }
+  _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
+  _backend->SetMasterVolume(_masterVolume);
+  // Voices in use come back on the new device; a playing one restarts its clip there.
+  for (auto& v : _voices) {
+    if (!v.inUse) continue;
+    v.backendVoice = _backend->CreateVoice();
+    if (v.backendVoice >= 0 && v.playing) {
+      _backend->Play(v.backendVoice, v.clip, v.volume, v.loop);
+      if (v.paused) _backend->Pause(v.backendVoice);
+    }
+  }
+}
+
+VoiceHandle AudioSystem::AcquireVoice() {
+  uint32_t index;
+  if (!_free.empty()) {
+    index = _free.back();
+    _free.pop_back();
+  } else {
+    _voices.push_back(Voice{});
+    index = static_cast<uint32_t>(_voices.size());
+  }
+  Voice& v = _voices[index - 1];
+  v.inUse = true;
+  v.clip.reset();
+  v.playing = v.paused = v.releaseWhenDone = false;
+  v.position = 0.0;
+  v.volume = 1.0f;
+  v.loop = false;
+  if (v.backendVoice < 0) v.backendVoice = _backend->CreateVoice();  // reused slots keep theirs
+  return {index, v.generation};
+}
+
+void AudioSystem::ReleaseVoice(VoiceHandle h) {
+  Voice* v = Find(h);
+  if (!v) return;
+  if (v->backendVoice >= 0) _backend->Stop(v->backendVoice);
+  v->inUse = false;
+  v->clip.reset();
+  v->playing = v->paused = false;
+  ++v->generation;  // old handles stay invalid for ever
+  _free.push_back(h.index);
+}
+
+void AudioSystem::Play(VoiceHandle h, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  Voice* v = Find(h);
+  if (!v) return;
+  v->clip = std::move(clip);
+  v->volume = volume;
+  v->loop = loop;
+  v->position = 0.0;
+  v->paused = false;
+  v->playing = v->clip != nullptr;
+  if (v->backendVoice < 0) return;
+  if (v->playing)
+    _backend->Play(v->backendVoice, v->clip, volume, loop);
+  else
+    _backend->Stop(v->backendVoice);
+}
+
+void AudioSystem::Stop(VoiceHandle h) {
+  Voice* v = Find(h);
+  if (!v) return;
+  v->playing = v->paused = false;
+  v->position = 0.0;
+  if (v->backendVoice >= 0) _backend->Stop(v->backendVoice);
+}
+
+void AudioSystem::Pause(VoiceHandle h) {
+  Voice* v = Find(h);
+  if (!v || !v->playing || v->paused) return;
+  v->paused = true;
+  if (v->backendVoice >= 0) _backend->Pause(v->backendVoice);
+}
+
+void AudioSystem::Resume(VoiceHandle h) {
+  Voice* v = Find(h);
+  if (!v || !v->playing || !v->paused) return;
+  v->paused = false;
+  if (v->backendVoice >= 0) _backend->Resume(v->backendVoice);
+}
+
+void AudioSystem::SetVolume(VoiceHandle h, float volume) {
+  Voice* v = Find(h);
+  if (!v) return;
+  v->volume = volume;
+  if (v->backendVoice >= 0) _backend->SetVolume(v->backendVoice, volume);
+}
+
+void AudioSystem::SetLoop(VoiceHandle h, bool loop) {
+  Voice* v = Find(h);
+  if (!v) return;
+  v->loop = loop;
+  if (v->backendVoice >= 0) _backend->SetLoop(v->backendVoice, loop);
+}
+
+void AudioSystem::ReleaseWhenDone(VoiceHandle h) {
+  Voice* v = Find(h);
+  if (!v) return;
+  if (!v->playing)
+    ReleaseVoice(h);
+  else
+    v->releaseWhenDone = true;
+}
+
+bool AudioSystem::IsPlaying(VoiceHandle h) const {
+  const Voice* v = Find(h);
+  return v && v->playing && !v->paused;
+}
+
+bool AudioSystem::IsPaused(VoiceHandle h) const {
+  const Voice* v = Find(h);
+  return v && v->playing && v->paused;
+}
+
+double AudioSystem::Position(VoiceHandle h) const {
+  const Voice* v = Find(h);
+  return v ? v->position : 0.0;
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+  _masterVolume = std::clamp(volume, 0.0f, 1.0f);
+  _backend->SetMasterVolume(_masterVolume);
+}
+
+size_t AudioSystem::VoicesInUse() const {
+  return static_cast<size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.inUse; }));
+}
+
+void AudioSystem::Advance(double seconds) {
+  if (!(seconds > 0.0)) return;
+  for (uint32_t i = 0; i < _voices.size(); ++i) {
+    Voice& v = _voices[i];
+    if (!v.inUse || !v.playing || v.paused || !v.clip) continue;
+    const double length = v.clip->Length();
+    v.position += seconds;
+    if (v.loop) {
+      v.position = length > 0.0 ? std::fmod(v.position, length) : 0.0;
+      continue;
+    }
+    if (v.position >= length) {
+      v.playing = false;
+      v.position = 0.0;
+      if (v.backendVoice >= 0) _backend->Stop(v.backendVoice);
+      if (v.releaseWhenDone) ReleaseVoice({i + 1, v.generation});
+    }
+  }
+}
+
+}  // namespace engine

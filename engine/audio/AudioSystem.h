@@ -1,0 +1,87 @@
+// AudioSystem: the engine service that owns the audio backend and the voices. It keeps every
+// voice's play state and position itself, advancing them with game time each frame, so a
+// non-looping clip stops after its length on every backend, the null one included. Voices given
+// back (a destroyed audio source) are reused by the next source, never leaked. Default backend:
+// null; front ends install the device one (CreateOpenAlAudioBackend), which falls back to null.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class AudioClip;
+
+struct VoiceHandle {
+  uint32_t index = 0;  // 0 = none
+  uint32_t generation = 0;
+  bool IsSet() const { return index != 0; }
+  bool operator==(const VoiceHandle&) const = default;
+};
+
+class AudioSystem : public Service {
+ public:
+  explicit AudioSystem(Engine& engine);
+  ~AudioSystem() override;
+
+  static AudioSystem& Get();
+
+  // nullptr installs the null backend. Voices keep their state and are re-created on the new one.
+  void SetBackend(std::unique_ptr<AudioBackend> backend);
+  AudioBackend& Backend() { return *_backend; }
+
+  VoiceHandle AcquireVoice();
+  void ReleaseVoice(VoiceHandle voice);  // stops it; the slot goes back to the free list
+
+  void Play(VoiceHandle voice, std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+  void Stop(VoiceHandle voice);
+  void Pause(VoiceHandle voice);
+  void Resume(VoiceHandle voice);
+  void SetVolume(VoiceHandle voice, float volume);
+  void SetLoop(VoiceHandle voice, bool loop);
+  // Give the voice back by itself once its clip ends (one-shots).
+  void ReleaseWhenDone(VoiceHandle voice);
+
+  bool IsPlaying(VoiceHandle voice) const;  // started, not finished, not paused
+  bool IsPaused(VoiceHandle voice) const;
+  double Position(VoiceHandle voice) const;  // seconds into the clip
+  bool IsValid(VoiceHandle voice) const { return Find(voice) != nullptr; }
+
+  void SetMasterVolume(float volume);
+  float MasterVolume() const { return _masterVolume; }
+
+  size_t VoiceSlotCount() const { return _voices.size(); }  // slots ever made
+  size_t VoicesInUse() const;
+
+  // Moves every playing voice on by `seconds` of game time (the frame phase calls it).
+  void Advance(double seconds);
+
+ private:
+  struct Voice {
+    uint32_t generation = 1;
+    bool inUse = false;
+    int backendVoice = -1;
+    std::shared_ptr<const AudioClip> clip;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playing = false;
+    bool paused = false;
+    bool releaseWhenDone = false;
+    double position = 0.0;
+  };
+  Voice* Find(VoiceHandle voice);
+  const Voice* Find(VoiceHandle voice) const;
+
+  Engine& _engine;
+  int _phaseId = 0;
+  std::unique_ptr<AudioBackend> _backend;
+  std::vector<Voice> _voices;
+  std::vector<uint32_t> _free;
+  float _masterVolume = 1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+// Registration of the audio components (AudioSource, AudioListener) with the type registry.
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+void RegisterAudioTypes(TypeRegistry& registry);
+
+}  // namespace engine
