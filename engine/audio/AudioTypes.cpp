@@ -1,6 +1,7 @@
-// Audio types for scenes and templates.
+// Audio types for scenes and templates, and the loader that reads ".wav" assets as audio clips.
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 
@@ -15,6 +16,7 @@ void RegisterAudioTypes([[maybe_unused]] TypeRegistry& registry) {
 #ifdef SNOWROLL_HAVE_TYPE_REGISTRY
   registry.Component<AudioSource>("AudioSource");
   registry.Component<AudioListener>("AudioListener");
+  registry.Loader<AudioClip>(".wav", [](const std::string& file) { return AudioClip::LoadWavFile(file); });
 #endif
 }
 

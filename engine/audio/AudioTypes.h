@@ -1,4 +1,5 @@
-// Registration of the audio components (AudioSource, AudioListener) with the type registry.
+// Registration of the audio components (AudioSource, AudioListener) and of the ".wav" clip loader
+// with the type registry.
 #pragma once
 
 namespace engine {
