@@ -1,0 +1,121 @@
+// GeneralData: the general tuning asset (turning speed, pickup scores, camera tweens, start camera,
+// pickup sound, play time...). Member names in data files are the field names below; a fresh
+// record holds the defaults, and the authored asset (assets/Data/GeneralData.json) the game's values.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/Color.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Ease.h"
+
+struct GeneralData {
+  float RotateSpeed = 0.0f;  // radians per second
+  std::vector<float> ItemScores;  // indexed by block level (index clamped)
+  float PlayerMoveScore = 0.1f;
+  float PlayerMoveScoreDistance = 5.0f;  // metres
+
+  // Physics
+  bool ItemCollisionEnabled = true;
+  std::vector<float> ItemMassByLevel = {3.0f, 3.0f, 3.0f, 3.0f, 3.0f, 3.0f};
+
+  // Muscle-rate change motion
+  engine::Ease PlayerMuscleRateCameraMoveEase = engine::Ease::Unset;
+  float PlayerMuscleRateCameraMoveDuration = 0.0f;
+
+  // Pick-up jump
+  bool ItemJumpEnabled = true;
+  float ItemJumpHeight = 1.0f;
+  float ItemJumpPower = 2.0f;
+  float ItemJumpDuration = 0.65f;
+
+  // Battle
+  float PlayerMoveSpeedWhenBattle = 0.0f;
+  float BattleStartDelay = 0.0f;
+  float BattleShakeHandsMotionDuration = 0.5f;
+  float BattleBodyRotationMotionDuration = 0.5f;
+  glm::vec3 AddForceBodyWhenLosingBattle{0.0f};
+  glm::vec3 AddForceArmWhenLosingBattle{0.0f};
+
+  // Damage
+  std::shared_ptr<engine::Material> DamageMaterial;
+  float DamageBlinkDuration = 0.0f;
+  int DamageBlinkCount = 0;
+  float DamageBlinkAlpha = 0.0f;
+
+  // Camera
+  float BattleCamFOV = 0.0f;
+  glm::vec3 BattleCamFollowOffset{0.0f};
+  glm::vec3 BattleCamTrackedObjectOffset{0.0f};
+  float BattleLoseCamSwitchDelay = 0.5f;
+  float BattleLoseCamAngle = 0.0f;
+  float BattleLoseCamPositionY = 0.0f;
+  float PlayerMuscleRateCameraMoveFactor = 1.0f;
+
+  // Start camera
+  bool StartCameraEnabled = false;
+  float StartCameraDuration = 0.0f;
+  float StartCamFOV = 0.0f;
+  glm::vec3 StartCamFollowOffset{0.0f};
+  glm::vec3 StartCamTrackedObjectOffset{0.0f};
+
+  // UI
+  float BlackoutDuration = 0.0f;
+  engine::Ease BlackoutEase = engine::Ease::InOutSine;
+  engine::Color BlackoutColor{0.0f, 0.0f, 0.0f, 0.0f};
+
+  // SE
+  bool OverlapSE = true;
+  std::string PickUpSEName;
+
+  // Play time
+  float PlayTime = 5.0f;  // seconds
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("RotateSpeed", &GeneralData::RotateSpeed);
+    d.Field("ItemScores", &GeneralData::ItemScores);
+    d.Field("PlayerMoveScore", &GeneralData::PlayerMoveScore);
+    d.Field("PlayerMoveScoreDistance", &GeneralData::PlayerMoveScoreDistance);
+    d.Field("ItemCollisionEnabled", &GeneralData::ItemCollisionEnabled);
+    d.Field("ItemMassByLevel", &GeneralData::ItemMassByLevel);
+    d.Field("PlayerMuscleRateCameraMoveEase", &GeneralData::PlayerMuscleRateCameraMoveEase);
+    d.Field("PlayerMuscleRateCameraMoveDuration", &GeneralData::PlayerMuscleRateCameraMoveDuration);
+    d.Field("ItemJumpEnabled", &GeneralData::ItemJumpEnabled);
+    d.Field("ItemJumpHeight", &GeneralData::ItemJumpHeight);
+    d.Field("ItemJumpPower", &GeneralData::ItemJumpPower);
+    d.Field("ItemJumpDuration", &GeneralData::ItemJumpDuration);
+    d.Field("PlayerMoveSpeedWhenBattle", &GeneralData::PlayerMoveSpeedWhenBattle);
+    d.Field("BattleStartDelay", &GeneralData::BattleStartDelay);
+    d.Field("BattleShakeHandsMotionDuration", &GeneralData::BattleShakeHandsMotionDuration);
+    d.Field("BattleBodyRotationMotionDuration", &GeneralData::BattleBodyRotationMotionDuration);
+    d.Field("AddForceBodyWhenLosingBattle", &GeneralData::AddForceBodyWhenLosingBattle);
+    d.Field("AddForceArmWhenLosingBattle", &GeneralData::AddForceArmWhenLosingBattle);
+    d.Field("DamageMaterial", &GeneralData::DamageMaterial);
+    d.Field("DamageBlinkDuration", &GeneralData::DamageBlinkDuration);
+    d.Field("DamageBlinkCount", &GeneralData::DamageBlinkCount);
+    d.Field("DamageBlinkAlpha", &GeneralData::DamageBlinkAlpha);
+    d.Field("BattleCamFOV", &GeneralData::BattleCamFOV);
+    d.Field("BattleCamFollowOffset", &GeneralData::BattleCamFollowOffset);
+    d.Field("BattleCamTrackedObjectOffset", &GeneralData::BattleCamTrackedObjectOffset);
+    d.Field("BattleLoseCamSwitchDelay", &GeneralData::BattleLoseCamSwitchDelay);
+    d.Field("BattleLoseCamAngle", &GeneralData::BattleLoseCamAngle);
+    d.Field("BattleLoseCamPositionY", &GeneralData::BattleLoseCamPositionY);
+    d.Field("PlayerMuscleRateCameraMoveFactor", &GeneralData::PlayerMuscleRateCameraMoveFactor);
+    d.Field("StartCameraEnabled", &GeneralData::StartCameraEnabled);
+    d.Field("StartCameraDuration", &GeneralData::StartCameraDuration);
+    d.Field("StartCamFOV", &GeneralData::StartCamFOV);
+    d.Field("StartCamFollowOffset", &GeneralData::StartCamFollowOffset);
+    d.Field("StartCamTrackedObjectOffset", &GeneralData::StartCamTrackedObjectOffset);
+    d.Field("BlackoutDuration", &GeneralData::BlackoutDuration);
+    d.Field("BlackoutEase", &GeneralData::BlackoutEase);
+    d.Field("BlackoutColor", &GeneralData::BlackoutColor);
+    d.Field("OverlapSE", &GeneralData::OverlapSE);
+    d.Field("PickUpSEName", &GeneralData::PickUpSEName);
+    d.Field("PlayTime", &GeneralData::PlayTime);
+  }
+};

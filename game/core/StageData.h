@@ -1,0 +1,91 @@
+// StageData: the description of one stage — background, goal, arena, how blocks are placed, and
+// one content entry per field segment in running order. The stage manager lays the run out from it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/core/StageEnums.h"
+
+struct StageContentData {
+  ::FieldName FieldName = ::FieldName::Normal_20x15;
+  ::GimmickName GimmickName = ::GimmickName::NormalBrigde;
+  GimmickSizeType GimmickSize = GimmickSizeType::None;
+  ::AfterGimmickName AfterGimmickName = ::AfterGimmickName::None;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("FieldName", &StageContentData::FieldName);
+    d.Field("GimmickName", &StageContentData::GimmickName);
+    d.Field("GimmickSize", &StageContentData::GimmickSize);
+    d.Field("AfterGimmickName", &StageContentData::AfterGimmickName);
+  }
+};
+
+struct BgData {
+  BgName Name = BgName::BlueSea;
+  SkyboxName Skybox = SkyboxName::BlueSky;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Name", &BgData::Name);
+    d.Field("Skybox", &BgData::Skybox);
+  }
+};
+
+struct GoalData {
+  ::GoalName GoalName = ::GoalName::NormalGoal;
+  GoalGimmickName GimmickName = GoalGimmickName::Normal;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("GoalName", &GoalData::GoalName);
+    d.Field("GimmickName", &GoalData::GimmickName);
+  }
+};
+
+struct BattleData {
+  BattleFieldName FieldName = BattleFieldName::NormalBattleField;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("FieldName", &BattleData::FieldName);
+  }
+};
+
+// How blocks are placed on every field of the stage.
+struct FieldSettingData {
+  int BlockOrderSeed = 0;
+  bool IsFieldBlockRandom = false;
+  bool IsFieldBlockPositionRandom = false;
+  glm::vec3 PositionRandomValue{2.0f, 0.0f, 2.0f};  // largest offset per axis
+  std::string BlockPrefabPath = "Prefabs/Item/FieldBlock";
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("BlockOrderSeed", &FieldSettingData::BlockOrderSeed);
+    d.Field("IsFieldBlockRandom", &FieldSettingData::IsFieldBlockRandom);
+    d.Field("IsFieldBlockPositionRandom", &FieldSettingData::IsFieldBlockPositionRandom);
+    d.Field("PositionRandomValue", &FieldSettingData::PositionRandomValue);
+    d.Field("BlockPrefabPath", &FieldSettingData::BlockPrefabPath);
+  }
+};
+
+struct StageData {
+  BgData Bg;
+  GoalData Goal;
+  BattleData Battle;
+  FieldSettingData Setting;
+  std::vector<StageContentData> Contents;  // one per field segment, in running order
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Bg", &StageData::Bg);
+    d.Field("Goal", &StageData::Goal);
+    d.Field("Battle", &StageData::Battle);
+    d.Field("Setting", &StageData::Setting);
+    d.Field("Contents", &StageData::Contents);
+  }
+};

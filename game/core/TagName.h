@@ -1,0 +1,13 @@
+// TagName: collider tags the character parts test. (The goal's tag, "Goal", is tested directly by
+// the character view-model.)
+#pragma once
+
+#include <string_view>
+
+struct TagName {
+  static constexpr std::string_view Block = "Block";
+  static constexpr std::string_view BlockForceReceiver = "BlockForceReceiver";
+  static constexpr std::string_view GimmickStart = "GimmickStart";
+  static constexpr std::string_view GimmickEnd = "GimmickEnd";
+  static constexpr std::string_view Ground = "Ground";
+};
