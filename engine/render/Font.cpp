@@ -79,7 +79,7 @@ Result<std::shared_ptr<Font>> Font::FromTrueType(const std::vector<uint8_t>& dat
   };
   const Range ranges[] = {{32, 95}, {160, 96}, {0x2022, 1}, {0x2026, 1}, {0x20AC, 1}, {0xFFFD, 1}};
   font->_atlasWidth = 1024;
-  font->_atlasHeight = 512;
+  font->_atlasHeight = 1024;
   font->_atlas.assign(static_cast<size_t>(font->_atlasWidth * font->_atlasHeight), 0);
   stbtt_pack_context pack;
   if (!stbtt_PackBegin(&pack, font->_atlas.data(), font->_atlasWidth, font->_atlasHeight, 0, 2, nullptr))

@@ -26,7 +26,7 @@ struct Glyph {
 
 class Font {
  public:
-  static constexpr float kDefaultBakeSize = 48.0f;
+  static constexpr float kDefaultBakeSize = 64.0f;
 
   // Bakes the atlas from TrueType data; an error names the source when it is not a usable font.
   static Result<std::shared_ptr<Font>> FromTrueType(const std::vector<uint8_t>& data, const std::string& name,

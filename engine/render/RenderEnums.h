@@ -1,10 +1,7 @@
 // Enumerations of the render components, with their names for scene and template documents.
 #pragma once
 
-#if __has_include("engine/assets/Describe.h")
-#include "engine/assets/Describe.h"
-#define SNOWROLL_RENDER_ENUM_NAMES 1
-#endif
+#include "engine/assets/EnumTraits.h"
 
 namespace engine {
 
@@ -13,7 +10,6 @@ enum class LineTextureMode { Stretch, Tile };
 // Horizontal placement of text lines about the label's anchor.
 enum class TextAlignment { Left, Center, Right };
 
-#ifdef SNOWROLL_RENDER_ENUM_NAMES
 template <>
 struct EnumTraits<LineTextureMode> {
   static constexpr EnumName<LineTextureMode> names[] = {{LineTextureMode::Stretch, "Stretch"},
@@ -24,6 +20,5 @@ struct EnumTraits<TextAlignment> {
   static constexpr EnumName<TextAlignment> names[] = {
       {TextAlignment::Left, "Left"}, {TextAlignment::Center, "Center"}, {TextAlignment::Right, "Right"}};
 };
-#endif
 
 }  // namespace engine

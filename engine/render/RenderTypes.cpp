@@ -1,5 +1,5 @@
 // Registration of the render components: MeshFilter, MeshRenderer, LineRenderer, TrailRenderer,
-// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data type Material.
+// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data type Material; the built-in meshes.
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/BlobShadow.h"
@@ -13,15 +13,12 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 
-#if __has_include("engine/assets/TypeRegistry.h")
 #include "engine/assets/TypeRegistry.h"
-#define SNOWROLL_HAVE_TYPE_REGISTRY 1
-#endif
+#include "engine/render/BuiltinMeshes.h"
 
 namespace engine {
 
-void RegisterRenderTypes([[maybe_unused]] TypeRegistry& registry) {
-#ifdef SNOWROLL_HAVE_TYPE_REGISTRY
+void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Component<MeshFilter>("MeshFilter");
   registry.Component<MeshRenderer>("MeshRenderer");
   registry.Component<LineRenderer>("LineRenderer");
@@ -32,7 +29,9 @@ void RegisterRenderTypes([[maybe_unused]] TypeRegistry& registry) {
   registry.Component<RenderSettings>("RenderSettings");
   registry.Component<BlobShadow>("BlobShadow");
   registry.Data<Material>("Material");
-#endif
+  for (const char* path : {"Meshes/Box", "Meshes/Sphere", "Meshes/Cylinder", "Meshes/Capsule", "Meshes/Quad",
+                           "Meshes/Plane"})
+    registry.Builtin<Mesh>(path, [path] { return FindBuiltinMesh(path); });
 }
 
 }  // namespace engine

@@ -1,0 +1,88 @@
+// DesktopFrontEnd: window, renderer, input and screen wired into the frame loop.
+#include "engine/platform/desktop/DesktopFrontEnd.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/input/glfw/GlfwInputBackend.h"
+#include "engine/platform/Log.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gles3/Gles3Backend.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+
+Result<std::unique_ptr<DesktopFrontEnd>> DesktopFrontEnd::Create(Engine& engine, const WindowOptions& options) {
+  auto window = DesktopWindow::Create(options);
+  if (!window) return window.TakeError();
+  auto front = std::unique_ptr<DesktopFrontEnd>(new DesktopFrontEnd(engine, std::move(window.Value())));
+  return front;
+}
+
+DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window)
+    : _engine(engine), _window(std::move(window)) {
+  _window->MakeCurrent();
+  auto backend = std::make_unique<Gles3Backend>();
+  if (!backend->Usable()) Log::Error("RENDER: no shader could be built; the window will only show the sky colour");
+  Renderer& renderer = _engine.GetService<Renderer>();
+  renderer.SetBackend(std::move(backend));
+  _engine.GetService<Input>().SetBackend(std::make_unique<GlfwInputBackend>(_window->Handle()));
+  SyncSize();
+}
+
+DesktopFrontEnd::~DesktopFrontEnd() {
+  // GL objects go while the context still exists.
+  _window->MakeCurrent();
+  if (Renderer* r = _engine.FindService<Renderer>()) r->SetBackend(nullptr);
+  if (Input* input = _engine.FindService<Input>()) input->SetBackend(nullptr);
+}
+
+void DesktopFrontEnd::SyncSize() {
+  const glm::ivec2 fb = _window->FramebufferSize();
+  if (fb.x <= 0 || fb.y <= 0) return;  // minimised
+  if (fb.x != Screen::Width() || fb.y != Screen::Height()) Screen::SetSize(fb.x, fb.y);
+  Screen::SetDpi(96.0f * _window->ContentScale());
+  _engine.GetService<Renderer>().SetViewport(fb.x, fb.y);
+}
+
+bool DesktopFrontEnd::Step(float dt, bool present) {
+  _window->PollEvents();
+  if (_window->ShouldClose()) return false;
+  const bool iconified = _window->Iconified();
+  if (iconified != _paused) {
+    _paused = iconified;
+    _engine.SetPaused(iconified);
+  }
+  SyncSize();
+  _engine.Tick(dt);
+  if (present) Present();
+  return true;
+}
+
+bool DesktopFrontEnd::Frame(bool present) {
+  const double now = _window->Time();
+  const float dt = _lastTime < 0.0 ? 1.0f / 60.0f : static_cast<float>(now - _lastTime);
+  _lastTime = now;
+  return Step(std::clamp(dt, 0.0f, 0.25f), present);
+}
+
+bool DesktopFrontEnd::FrameFixed(float dt, bool present) {
+  _lastTime = _window->Time();
+  return Step(dt, present);
+}
+
+void DesktopFrontEnd::Present() { _window->SwapBuffers(); }
+
+Status DesktopFrontEnd::SaveScreenshot(const std::string& path) {
+  auto image = _engine.GetService<Renderer>().Backend().ReadPixels();
+  if (!image) return MakeError("screenshot '" + path + "': " + image.ErrorMessage());
+  return WritePng(path, image.Value());
+}
+
+void DesktopFrontEnd::Run(int frames) {
+  for (int i = 0; frames <= 0 || i < frames; ++i)
+    if (!Frame()) break;
+}
+
+}  // namespace engine

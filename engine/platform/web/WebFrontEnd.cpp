@@ -1,0 +1,145 @@
+// WebFrontEnd: WebGL 2 context, canvas sizing, page visibility, the animation loop and the bridge.
+#include "engine/platform/web/WebFrontEnd.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/input/web/WebInputBackend.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gles3/Gles3Backend.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+// Page side of the bridge (web/snowroll.js defines window.snowroll and its hooks).
+EM_JS(void, snowroll_page_ready, (), {
+  if (window.snowroll && window.snowroll._ready) window.snowroll._ready();
+});
+EM_JS(void, snowroll_page_state, (const char* json), {
+  if (window.snowroll) window.snowroll._state = UTF8ToString(json);
+});
+EM_JS(void, snowroll_page_error, (const char* message), {
+  var text = UTF8ToString(message);
+  if (window.snowroll && window.snowroll._fail) window.snowroll._fail(text);
+  else console.error(text);
+});
+
+namespace engine {
+namespace {
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+  auto* engine = static_cast<Engine*>(user);
+  engine->SetPaused(e->hidden != 0);
+  return EM_FALSE;
+}
+
+void LoopBody(void* user) {
+  auto* self = static_cast<WebFrontEnd*>(user);
+  static double last = -1.0;
+  const double now = emscripten_get_now();
+  float dt = last < 0.0 ? 1.0f / 60.0f : static_cast<float>((now - last) / 1000.0);
+  last = now;
+  // A background tab or a debugger pause must not dump seconds into one frame.
+  self->Frame(std::clamp(dt, 0.0f, 0.25f));
+}
+
+}  // namespace
+
+void WebFrontEnd::ShowPageError(const std::string& message) { snowroll_page_error(message.c_str()); }
+
+Result<std::unique_ptr<WebFrontEnd>> WebFrontEnd::Create(Engine& engine, std::string canvas) {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 2;
+  attrs.minorVersion = 0;
+  attrs.alpha = EM_FALSE;
+  attrs.depth = EM_TRUE;
+  attrs.antialias = EM_TRUE;
+  attrs.premultipliedAlpha = EM_TRUE;
+  attrs.preserveDrawingBuffer = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas.c_str(), &attrs);
+  if (context <= 0) {
+    const std::string message =
+        "This browser could not create a WebGL 2 context (error " + std::to_string(static_cast<int>(context)) +
+        "). Try another browser, or turn on hardware acceleration.";
+    ShowPageError(message);
+    return MakeError("web: " + message);
+  }
+  emscripten_webgl_make_context_current(context);
+  auto front = std::unique_ptr<WebFrontEnd>(new WebFrontEnd(engine, std::move(canvas)));
+  front->_context = static_cast<int>(context);
+  return front;
+}
+
+WebFrontEnd::WebFrontEnd(Engine& engine, std::string canvas) : _engine(engine), _canvas(std::move(canvas)) {
+  auto backend = std::make_unique<Gles3Backend>();
+  if (!backend->Usable()) ShowPageError("The game's shaders could not be built on this device.");
+  _engine.GetService<Renderer>().SetBackend(std::move(backend));
+  _engine.GetService<Input>().SetBackend(std::make_unique<WebInputBackend>(_canvas));
+  emscripten_set_visibilitychange_callback(&_engine, EM_FALSE, OnVisibility);
+  SyncSize();
+}
+
+WebFrontEnd::~WebFrontEnd() {
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+  if (Renderer* r = _engine.FindService<Renderer>()) r->SetBackend(nullptr);
+  if (Input* input = _engine.FindService<Input>()) input->SetBackend(nullptr);
+  if (_context > 0) emscripten_webgl_destroy_context(_context);
+}
+
+void WebFrontEnd::SyncSize() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size(_canvas.c_str(), &cssW, &cssH);
+  _pixelRatio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  if (_pixelRatio <= 0.0f) _pixelRatio = 1.0f;
+  const int w = std::max(1, static_cast<int>(std::lround(cssW * _pixelRatio)));
+  const int h = std::max(1, static_cast<int>(std::lround(cssH * _pixelRatio)));
+  int curW = 0, curH = 0;
+  emscripten_get_canvas_element_size(_canvas.c_str(), &curW, &curH);
+  if (curW != w || curH != h) emscripten_set_canvas_element_size(_canvas.c_str(), w, h);
+  if (Screen::Width() != w || Screen::Height() != h) Screen::SetSize(w, h);
+  Screen::SetDpi(96.0f * _pixelRatio);
+  _engine.GetService<Renderer>().SetViewport(w, h);
+}
+
+void WebFrontEnd::Frame(float dt) {
+  SyncSize();
+  if (_beforeFrame) _beforeFrame();
+  _engine.Tick(dt);
+  PublishState();
+  if (!_readySignalled) {
+    _readySignalled = true;
+    snowroll_page_ready();
+  }
+}
+
+void WebFrontEnd::PublishState() {
+  nlohmann::json state = nlohmann::json::object();
+  if (_stateProvider) _stateProvider(state);
+  nlohmann::json buttons = nlohmann::json::array();
+  if (UiSystem* ui = _engine.FindService<UiSystem>()) {
+    const float height = static_cast<float>(Screen::Height());
+    for (const UiButtonInfo& b : ui->DrawList().buttons) {
+      // Screen pixels (origin lower left) to the page's CSS pixels (origin upper left).
+      buttons.push_back({{"name", b.name},
+                         {"x", b.rect.x / _pixelRatio},
+                         {"y", (height - b.rect.y - b.rect.height) / _pixelRatio},
+                         {"width", b.rect.width / _pixelRatio},
+                         {"height", b.rect.height / _pixelRatio}});
+    }
+  }
+  state["buttons"] = std::move(buttons);
+  std::string text = state.dump();
+  if (text != _lastState) {
+    snowroll_page_state(text.c_str());
+    _lastState = std::move(text);
+  }
+}
+
+void WebFrontEnd::StartMainLoop() { emscripten_set_main_loop_arg(LoopBody, this, 0, EM_FALSE); }
+
+}  // namespace engine
