@@ -1,0 +1,101 @@
+// Locations and messages of the document reader; the type-independent half of Describe.h.
+#include "engine/assets/Describe.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+std::string ReadContext::Where() const {
+  std::string out;
+  for (const std::string& s : _segments) {
+    if (!out.empty()) out += ", ";
+    out += s;
+  }
+  if (!_member.empty()) {
+    if (!out.empty()) out += ", ";
+    out += "member '" + _member + "'";
+  }
+  return out;
+}
+
+Error ReadContext::Fail(std::string_view message) const {
+  std::string out = _file.empty() ? std::string("(no file)") : _file;
+  const std::string where = Where();
+  if (!where.empty()) out += ": " + where;
+  out += ": ";
+  out += message;
+  return MakeError(std::move(out));
+}
+
+Error ReadContext::Expected(std::string_view what, const Json& got) const {
+  return Fail("expected " + std::string(what) + ", got " + DescribeJson(got));
+}
+
+ReadContext::Scope ReadContext::Enter(std::string segment) {
+  _segments.push_back(std::move(segment));
+  return Scope(*this, false);
+}
+
+ReadContext::Scope ReadContext::EnterMember(std::string_view name) {
+  _memberMarks.push_back(_member.size());
+  if (!_member.empty()) _member += '.';
+  _member += name;
+  return Scope(*this, true);
+}
+
+ReadContext::Scope ReadContext::EnterIndex(size_t index) {
+  _memberMarks.push_back(_member.size());
+  _member += "[" + std::to_string(index) + "]";
+  return Scope(*this, true);
+}
+
+void ReadContext::Leave(bool member) {
+  if (member) {
+    if (_memberMarks.empty()) return;
+    _member.resize(_memberMarks.back());
+    _memberMarks.pop_back();
+  } else if (!_segments.empty()) {
+    _segments.pop_back();
+  }
+}
+
+Result<std::shared_ptr<void>> ReadContext::LoadAsset(std::string_view path, std::type_index type) const {
+  if (_assets) return _assets(path, type);
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine) return MakeError("asset '" + std::string(path) + "': no running engine to load it");
+  return engine->GetService<AssetDatabase>().LoadUntyped(path, type);
+}
+
+std::string ObjectPathOf(const GameObject& object) {
+  std::string path = object.Name();
+  for (const GameObject* p = object.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+  return path;
+}
+
+std::string AssetPathOf(const void* asset) {
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine || !asset) return {};
+  AssetDatabase* db = engine->FindService<AssetDatabase>();
+  return db ? db->PathOf(asset) : std::string();
+}
+
+std::string DescribeJson(const Json& value) {
+  std::string text;
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "an array of " + std::to_string(value.size());
+    case Json::value_t::string: text = "a string "; break;
+    case Json::value_t::boolean: text = "a boolean "; break;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: text = "a number "; break;
+    default: return "a value of another kind";
+  }
+  std::string dumped = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (dumped.size() > 40) dumped = dumped.substr(0, 37) + "...";
+  return text + dumped;
+}
+
+}  // namespace engine

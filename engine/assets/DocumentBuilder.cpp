@@ -1,0 +1,208 @@
+// The document reader for templates and scenes; see AssetDatabase.h for the format.
+#include "engine/assets/DocumentBuilder.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr const char* kNodeMembers[] = {"name",     "tag",   "active",     "layer",    "position",
+                                        "rotation", "scale", "components", "children", "prefab"};
+
+std::string NodeMemberList() {
+  std::string out;
+  for (const char* m : kNodeMembers) out += std::string(out.empty() ? "" : ", ") + m;
+  return out;
+}
+
+bool IsNodeMember(std::string_view key) {
+  return std::any_of(std::begin(kNodeMembers), std::end(kNodeMembers), [&](const char* m) { return key == m; });
+}
+
+std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
+
+std::string LeafName(const std::string& assetPath) {
+  const size_t slash = assetPath.find_last_of('/');
+  return slash == std::string::npos ? assetPath : assetPath.substr(slash + 1);
+}
+
+template <class M>
+Status ReadMember(const Json& node, const char* key, M& out, ReadContext& context, bool& present) {
+  present = false;
+  auto it = node.find(key);
+  if (it == node.end()) return {};
+  present = true;
+  auto scope = context.EnterMember(key);
+  return FieldCodec<M>::Read(out, *it, context);
+}
+
+}  // namespace
+
+Status DocumentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene, GameObject*& made) {
+  made = nullptr;
+  if (std::find(_prefabStack.begin(), _prefabStack.end(), prefab.Path()) != _prefabStack.end())
+    return MakeError(prefab.File() + ": template '" + prefab.Path() + "' places itself");
+  _prefabStack.push_back(prefab.Path());
+  ReadContext context(prefab.File());
+  context.AllowRefs(true);
+  const Json& root = prefab.Root();
+  Status s = BuildNode(root, parent, scene, context, "", LeafName(prefab.Path()), true, made);
+  if (s) {
+    GameObject* top = made;
+    s = ResolveReferences(context, [top](const std::string& path) -> GameObject* {
+      if (path.empty() || path == ".") return top;
+      return top->FindChild(path);
+    });
+  }
+  _prefabStack.pop_back();
+  return s;
+}
+
+Status DocumentBuilder::BuildScene(const SceneAsset& document, Scene& scene, std::vector<GameObject*>& made) {
+  ReadContext context(document.File());
+  context.AllowRefs(true);
+  const Json& root = document.Root();
+  if (!root.is_object()) return context.Expected("an object at the top level", root);
+  for (auto it = root.begin(); it != root.end(); ++it)
+    if (it.key() != "$type" && it.key() != "objects")
+      return context.Fail("unknown member '" + it.key() + "' (known members: $type, objects)");
+  auto objects = root.find("objects");
+  if (objects != root.end()) {
+    auto member = context.EnterMember("objects");
+    if (!objects->is_array()) return context.Expected("an array of objects", *objects);
+  }
+  if (objects != root.end()) {
+    for (const Json& node : *objects) {
+      GameObject* object = nullptr;
+      Status s = BuildNode(node, nullptr, &scene, context, "", "GameObject", false, object);
+      if (object) made.push_back(object);
+      if (!s) return s;
+    }
+  }
+  return ResolveReferences(context, [&made](const std::string& path) -> GameObject* {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (GameObject* r : made)
+      if (r->Name() == first) return slash == std::string::npos ? r : r->FindChild(path.substr(slash + 1));
+    return nullptr;
+  });
+}
+
+Status DocumentBuilder::BuildNode(const Json& node, Transform* parent, Scene* scene, ReadContext& context,
+                                  const std::string& parentPath, const std::string& defaultName, bool documentRoot,
+                                  GameObject*& made) {
+  made = nullptr;
+  std::string name = defaultName;
+  if (node.is_object())
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+  const std::string path = Join(parentPath, name);
+  {
+    auto where = context.Enter("object '" + path + "'");
+    if (!node.is_object()) return context.Expected("an object node", node);
+    for (auto it = node.begin(); it != node.end(); ++it)
+      if (!IsNodeMember(it.key()) && !(documentRoot && it.key() == "$type"))
+        return context.Fail("unknown member '" + it.key() + "' (known members: " + NodeMemberList() + ")");
+    bool present = false;
+    if (Status s = ReadMember(node, "name", name, context, present); !s) return s;
+
+    if (auto it = node.find("prefab"); it != node.end()) {
+      auto member = context.EnterMember("prefab");
+      if (!it->is_string()) return context.Expected("a template path", *it);
+      Result<std::shared_ptr<Prefab>> nested = _assets.LoadChecked<Prefab>(it->get<std::string>());
+      if (!nested) return context.Fail(nested.ErrorMessage());
+      // The nested template reads and resolves on its own; its errors name its own file.
+      if (Status s = BuildPrefab(*nested.Value(), parent, scene, made); !s) return s;
+      if (present) made->SetName(name);
+    } else {
+      made = _world.CreateSuspended(name, parent, scene);
+    }
+    if (Status s = ApplyNodeMembers(*made, node, context); !s) return s;
+  }
+
+  if (auto it = node.find("children"); it != node.end()) {
+    if (!it->is_array()) {
+      auto where = context.Enter("object '" + path + "'");
+      auto member = context.EnterMember("children");
+      return context.Expected("an array of objects", *it);
+    }
+    for (const Json& child : *it) {
+      GameObject* childMade = nullptr;
+      if (Status s = BuildNode(child, &made->GetTransform(), nullptr, context, path, "GameObject", false, childMade);
+          !s)
+        return s;
+    }
+  }
+  return {};
+}
+
+Status DocumentBuilder::ApplyNodeMembers(GameObject& object, const Json& node, ReadContext& context) {
+  bool present = false;
+  std::string tag;
+  if (Status s = ReadMember(node, "tag", tag, context, present); !s) return s;
+  if (present) object.SetTag(tag);
+  int layer = 0;
+  if (Status s = ReadMember(node, "layer", layer, context, present); !s) return s;
+  if (present) object.SetLayer(layer);
+  bool active = true;
+  if (Status s = ReadMember(node, "active", active, context, present); !s) return s;
+  if (present) object.SetActive(active);
+
+  Transform& transform = object.GetTransform();
+  glm::vec3 position{0.0f};
+  if (Status s = ReadMember(node, "position", position, context, present); !s) return s;
+  if (present) transform.SetLocalPosition(position);
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  if (Status s = ReadMember(node, "rotation", rotation, context, present); !s) return s;
+  if (present) transform.SetLocalRotation(rotation);
+  glm::vec3 scale{1.0f};
+  if (Status s = ReadMember(node, "scale", scale, context, present); !s) return s;
+  if (present) transform.SetLocalScale(scale);
+
+  if (auto it = node.find("components"); it != node.end()) return AddComponents(object, *it, context);
+  return {};
+}
+
+Status DocumentBuilder::AddComponents(GameObject& object, const Json& list, ReadContext& context) {
+  if (!list.is_array()) {
+    auto member = context.EnterMember("components");
+    return context.Expected("an array of components", list);
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Json& entry = list[i];
+    auto type = entry.is_object() ? entry.find("type") : entry.end();
+    if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+      auto member = context.EnterMember("components");
+      auto index = context.EnterIndex(i);
+      if (!entry.is_object()) return context.Expected("a component {\"type\": Name, ...}", entry);
+      return context.Fail("a component needs \"type\": the registered name of its type");
+    }
+    const std::string& typeName = type->get_ref<const std::string&>();
+    auto named = context.Enter("component " + typeName);
+    const auto* info = _assets.Registry().FindComponent(typeName);
+    if (!info) return context.Fail("unknown component type '" + typeName + "'");
+    Component* component = object.AttachComponent(info->create(), info->hooks);
+    if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
+      auto member = context.EnterMember("enabled");
+      bool value = true;
+      if (Status s = FieldCodec<bool>::Read(value, *enabled, context); !s) return s;
+      component->SetEnabled(value);
+    }
+    if (Status s = info->read(*component, entry, context); !s) return s;
+  }
+  return {};
+}
+
+Status DocumentBuilder::ResolveReferences(ReadContext& context,
+                                          const std::function<GameObject*(const std::string&)>& find) {
+  for (auto& ref : context.PendingRefs()) {
+    GameObject* target = find(ref.path);
+    const std::string place = context.File() + (ref.where.empty() ? "" : ": " + ref.where);
+    if (!target) return MakeError(place + ": reference '" + ref.path + "' names no object of this document");
+    if (!ref.set(*target))
+      return MakeError(place + ": reference '" + ref.path + "': that object has no " + TypeNameOf(ref.type));
+  }
+  context.PendingRefs().clear();
+  return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Parsed template and scene documents, as the asset database hands them out. They hold the JSON
+// tree only; Instantiate and the scene loader turn them into objects.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/Describe.h"
+
+namespace engine {
+
+class JsonDocument {
+ public:
+  JsonDocument(std::string path, std::string file, Json root)
+      : _path(std::move(path)), _file(std::move(file)), _root(std::move(root)) {}
+  // Asset path ("Prefabs/Block") and the file it came from (for error messages).
+  const std::string& Path() const { return _path; }
+  const std::string& File() const { return _file; }
+  const Json& Root() const { return _root; }
+
+ private:
+  std::string _path;
+  std::string _file;
+  Json _root;
+};
+
+// A template: its root node (see AssetDatabase.h for the format).
+class Prefab : public JsonDocument {
+ public:
+  using JsonDocument::JsonDocument;
+};
+
+// A scene document: {"$type": "Scene", "objects": [...]}.
+class SceneAsset : public JsonDocument {
+ public:
+  using JsonDocument::JsonDocument;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The scene loader: document by name, whole scene built suspended, then woken root by root.
+#include "engine/assets/SceneLoader.h"
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/DocumentBuilder.h"
+
+namespace engine {
+
+std::string SceneAssetPath(const std::string& name) {
+  return name.find('/') == std::string::npos ? "Scenes/" + name : name;
+}
+
+Status BuildScene(World& world, Scene& scene, const SceneAsset& document) {
+  Engine& engine = Engine::Current();
+  DocumentBuilder builder(world, engine.GetService<AssetDatabase>());
+  std::vector<GameObject*> roots;
+  Status s = builder.BuildScene(document, scene, roots);
+  if (!s) {
+    for (GameObject* r : roots) world.DiscardSuspended(r);
+    return s;
+  }
+  for (GameObject* r : roots) world.Wake(*r);
+  return {};
+}
+
+void InstallSceneLoader(Engine& engine) {
+  engine.GetWorld().SetSceneLoader([&engine](World& world, Scene& scene, const std::string& name) -> Status {
+    Result<std::shared_ptr<SceneAsset>> document =
+        engine.GetService<AssetDatabase>().LoadChecked<SceneAsset>(SceneAssetPath(name));
+    if (!document) return MakeError("scene '" + name + "': " + document.ErrorMessage());
+    return BuildScene(world, scene, *document.Value());
+  });
+}
+
+}  // namespace engine
