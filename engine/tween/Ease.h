@@ -2,10 +2,7 @@
 // easing chosen": a tween then eases out-quad. The curves themselves live in Easing.h.
 #pragma once
 
-#if __has_include("engine/assets/EnumTraits.h")
 #include "engine/assets/EnumTraits.h"
-#define SNOWROLL_EASE_HAS_ENUM_TRAITS 1
-#endif
 
 namespace engine {
 
@@ -24,7 +21,6 @@ enum class Ease {
   InBounce, OutBounce, InOutBounce,
 };
 
-#ifdef SNOWROLL_EASE_HAS_ENUM_TRAITS
 template <>
 struct EnumTraits<Ease> {
   static constexpr EnumName<Ease> names[] = {
@@ -42,6 +38,5 @@ struct EnumTraits<Ease> {
       {Ease::InBounce, "InBounce"}, {Ease::OutBounce, "OutBounce"}, {Ease::InOutBounce, "InOutBounce"},
   };
 };
-#endif
 
 }  // namespace engine

@@ -288,3 +288,23 @@ TEST_F(TweenTest, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EaseNamesTest, EveryCurveHasItsOwnNameBothWays) {
+  const int first = static_cast<int>(engine::Ease::Unset), last = static_cast<int>(engine::Ease::InOutBounce);
+  EXPECT_EQ(std::size(engine::EnumTraits<engine::Ease>::names), static_cast<size_t>(last - first + 1));
+  for (int i = first; i <= last; ++i) {
+    const auto e = static_cast<engine::Ease>(i);
+    const std::string_view name = engine::EnumToString(e);
+    SCOPED_TRACE(std::string(name));
+    ASSERT_FALSE(name.empty());
+    auto back = engine::EnumFromString<engine::Ease>(name);
+    ASSERT_TRUE(back.Ok());
+    EXPECT_EQ(back.Value(), e);
+  }
+  EXPECT_EQ(engine::EnumToString(engine::Ease::InOutSine), "InOutSine");
+  EXPECT_FALSE(engine::EnumFromString<engine::Ease>("OutQuadratic").Ok());
+}
+
+}  // namespace
