@@ -1,0 +1,2 @@
+// GlobalAudioPath holds constants only; this file gives the header a home in the library.
+#include "game/framework/GlobalAudioPath.h"
