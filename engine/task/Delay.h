@@ -15,7 +15,7 @@ class Delay {
 
   bool await_ready() const noexcept { return Engine::CurrentOrNull() == nullptr; }
   void await_suspend(coro::coroutine_handle<> h) const {
-    Scheduler::Of(Engine::Current()).After(_seconds, [h] { h.resume(); });
+    Scheduler::Of(Engine::Current()).After(_seconds, [h]() mutable { h.resume(); });
   }
   void await_resume() const noexcept {}
 
