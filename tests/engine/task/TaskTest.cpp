@@ -180,12 +180,13 @@ TEST_F(TaskTest, RoutineStopsWithItsOwner) {
   struct Case {
     const char* name;
     void (*stop)(engine::GameObject&, Walker&);
+    bool destroys;
   };
   const Case cases[] = {
-      {"destroyed", [](engine::GameObject& g, Walker&) { engine::Destroy(&g); }},
-      {"disabled", [](engine::GameObject&, Walker& w) { w.SetEnabled(false); }},
-      {"deactivated", [](engine::GameObject& g, Walker&) { g.SetActive(false); }},
-      {"stopped", [](engine::GameObject&, Walker& w) { engine::StopAllRoutines(w); }},
+      {"destroyed", [](engine::GameObject& g, Walker&) { engine::Destroy(&g); }, true},
+      {"disabled", [](engine::GameObject&, Walker& w) { w.SetEnabled(false); }, false},
+      {"deactivated", [](engine::GameObject& g, Walker&) { g.SetActive(false); }, false},
+      {"stopped", [](engine::GameObject&, Walker& w) { engine::StopAllRoutines(w); }, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,7 +201,10 @@ TEST_F(TaskTest, RoutineStopsWithItsOwner) {
     Tick(3);
     EXPECT_EQ(frames.size(), 3u);
     EXPECT_EQ(released, 1);
-    if (object->ActiveSelf() && !object->IsDestroyPending()) walker->SetEnabled(true);
+    if (!c.destroys) {
+      object->SetActive(true);
+      walker->SetEnabled(true);
+    }
     Tick();
     EXPECT_EQ(frames.size(), 3u);  // stopped for good, not paused
   }
