@@ -7,8 +7,8 @@
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
-#include <stb_truetype.h>
-#include <stb_easy_font.h>
+#include <stb/stb_truetype.h>
+#include <stb/stb_easy_font.h>
 
 namespace engine {
 

@@ -30,7 +30,7 @@ class Light : public Component {
  private:
   glm::vec4 _color{1.0f, 0.97f, 0.92f, 1.0f};
   float _intensity = 1.0f;
-  glm::vec4 _ambient{0.55f, 0.6f, 0.7f, 1.0f};
+  glm::vec4 _ambient{0.68f, 0.72f, 0.8f, 1.0f};
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ struct CameraSetup {
 struct LightSetup {
   glm::vec3 direction = glm::normalize(glm::vec3(0.35f, -0.8f, 0.5f));  // travel direction
   glm::vec3 color{1.0f, 0.97f, 0.92f};
-  glm::vec3 ambient{0.55f, 0.6f, 0.7f};
+  glm::vec3 ambient{0.68f, 0.72f, 0.8f};
 };
 
 struct EnvironmentSetup {

@@ -8,7 +8,7 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO_WARNINGS
-#include <stb_image.h>
+#include <stb/stb_image.h>
 
 #include "engine/render/RenderAssets.h"
 
