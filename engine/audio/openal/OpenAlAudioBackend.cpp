@@ -147,23 +147,19 @@ class OpenAlAudioBackend : public AudioBackend {
 
 void InstallGestureResume() {
 #ifdef __EMSCRIPTEN__
-  EM_ASM({
-    function resume() {
-      try {
-        if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&
-            AL.currentCtx.audioCtx.state !== 'running') {
-          AL.currentCtx.audioCtx.resume();
-        }
-      } catch (e) {
-      }
-    }
-    ['touchend', 'pointerup', 'mouseup', 'click', 'keydown'].forEach(function(t) {
-      document.addEventListener(t, resume, true);
-    });
-    document.addEventListener('visibilitychange', function() {
-      if (!document.hidden) resume();
-    }, true);
-  });
+  emscripten_run_script(
+      "(function() {"
+      "  function resume() {"
+      "    try {"
+      "      if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx &&"
+      "          AL.currentCtx.audioCtx.state !== 'running') AL.currentCtx.audioCtx.resume();"
+      "    } catch (e) {}"
+      "  }"
+      "  ['touchend', 'pointerup', 'mouseup', 'click', 'keydown'].forEach(function(t) {"
+      "    document.addEventListener(t, resume, true);"
+      "  });"
+      "  document.addEventListener('visibilitychange', function() { if (!document.hidden) resume(); }, true);"
+      "})();");
 #endif
 }
 
