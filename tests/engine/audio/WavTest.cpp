@@ -2,6 +2,7 @@
 // named and the fault described.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,6 +183,20 @@ TEST(WavTest, LoadsRealFilesAndNamesMissingOnes) {
   auto none = engine::AudioClip::LoadWavFile(missing);
   ASSERT_FALSE(none.Ok());
   EXPECT_NE(none.ErrorMessage().find(missing), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WavTest, ShippedPickUpSoundDecodes) {
+  const char* env = std::getenv("SNOWROLL_ASSETS");
+  const std::string root = env && *env ? env : SNOWROLL_ASSET_ROOT;
+  auto clip = engine::AudioClip::LoadWavFile(root + "/SE/PickUp.wav");
+  ASSERT_TRUE(clip.Ok()) << clip.ErrorMessage();
+  EXPECT_EQ((*clip)->Name(), "PickUp");
+  EXPECT_GT((*clip)->Length(), 0.0);
+  EXPECT_LT((*clip)->Length(), 5.0);
 }
 
 }  // namespace
