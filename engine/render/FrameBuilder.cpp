@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Transform.h"
 #include "engine/render/BlobShadow.h"
@@ -111,18 +112,44 @@ void AppendText(DynamicBatch& batch, const Font& font, const std::string& text, 
 
 }  // namespace
 
+void FrameBuilder::Collect(World& world) {
+  _meshes.clear();
+  _shadows.clear();
+  _lines.clear();
+  _trails.clear();
+  _particles.clear();
+  _labels.clear();
+  _light = nullptr;
+  _settings = nullptr;
+  // Exact type checks are far cheaper than a cast per kind and component; the render components
+  // are not meant to be derived from.
+  for (Component* c : world.FindObjectsByType<Component>()) {
+    if (!c->Enabled()) continue;
+    const std::type_info& t = typeid(*c);
+    if (t == typeid(MeshRenderer)) _meshes.push_back(static_cast<MeshRenderer*>(c));
+    else if (t == typeid(BlobShadow)) _shadows.push_back(static_cast<BlobShadow*>(c));
+    else if (t == typeid(LineRenderer)) _lines.push_back(static_cast<LineRenderer*>(c));
+    else if (t == typeid(TrailRenderer)) _trails.push_back(static_cast<TrailRenderer*>(c));
+    else if (t == typeid(ParticleSystem)) _particles.push_back(static_cast<ParticleSystem*>(c));
+    else if (t == typeid(TextLabel)) _labels.push_back(static_cast<TextLabel*>(c));
+    else if (t == typeid(Light) && !_light) _light = static_cast<Light*>(c);
+    else if (t == typeid(RenderSettings) && !_settings) _settings = static_cast<RenderSettings*>(c);
+  }
+}
+
 void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame) {
   frame.Clear();
   if (!frame.font) frame.font = Font::Fallback();
+  Collect(world);
 
-  if (Light* light = world.FindFirstObjectByType<Light>(); light && light->Enabled()) {
+  if (Light* light = _light) {
     frame.light.direction = glm::normalize(light->Direction());
     frame.light.color = glm::vec3(light->Color()) * light->Intensity();
     frame.light.ambient = glm::vec3(light->Ambient());
   } else {
     frame.light = LightSetup{};
   }
-  if (RenderSettings* s = world.FindFirstObjectByType<RenderSettings>(); s && s->Enabled()) {
+  if (RenderSettings* s = _settings) {
     frame.environment.skyTop = s->SkyTop();
     frame.environment.skyHorizon = s->SkyHorizon();
     frame.environment.fogColor = s->FogColor();
@@ -133,20 +160,20 @@ void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame)
     frame.environment = EnvironmentSetup{};
   }
 
-  AddMeshes(world, frame);
-  AddShadows(world, frame);
-  AddLines(world, frame);
-  AddTrails(world, frame);
-  AddParticles(world, frame);
-  AddLabels(world, frame);
+  AddMeshes(frame);
+  AddShadows(frame);
+  AddLines(frame);
+  AddTrails(frame);
+  AddParticles(frame);
+  AddLabels(frame);
   if (ui) AddUi(*ui, frame);
 }
 
-void FrameBuilder::AddMeshes(World& world, RenderFrame& frame) {
+void FrameBuilder::AddMeshes(RenderFrame& frame) {
   _opaqueIndex.clear();
   _transparentIndex.clear();
   const glm::vec3 eye = frame.camera.position;
-  for (MeshRenderer* r : world.FindObjectsByType<MeshRenderer>()) {
+  for (MeshRenderer* r : _meshes) {
     if (!r->Enabled() || !r->Visible()) continue;
     std::shared_ptr<Mesh> mesh;
     if (MeshFilter* f = r->GetComponent<MeshFilter>()) mesh = f->SharedMesh();
@@ -183,11 +210,10 @@ void FrameBuilder::AddMeshes(World& world, RenderFrame& frame) {
                    [](const MeshBatch& a, const MeshBatch& b) { return a.depth < b.depth; });
 }
 
-void FrameBuilder::AddShadows(World& world, RenderFrame& frame) {
-  auto shadows = world.FindObjectsByType<BlobShadow>();
-  if (shadows.empty()) return;
+void FrameBuilder::AddShadows(RenderFrame& frame) {
+  if (_shadows.empty()) return;
   DynamicBatch& batch = BatchFor(frame.world, DynamicBatch::Texture::None, std::string(), true, true);
-  for (BlobShadow* s : shadows) {
+  for (BlobShadow* s : _shadows) {
     if (!s->Enabled()) continue;
     const glm::vec3 p = s->GetTransform().Position();
     const float alpha = s->OpacityAtHeight(p.y);
@@ -202,9 +228,9 @@ void FrameBuilder::AddShadows(World& world, RenderFrame& frame) {
   }
 }
 
-void FrameBuilder::AddLines(World& world, RenderFrame& frame) {
+void FrameBuilder::AddLines(RenderFrame& frame) {
   std::vector<glm::vec4> colors;
-  for (LineRenderer* l : world.FindObjectsByType<LineRenderer>()) {
+  for (LineRenderer* l : _lines) {
     if (!l->Enabled() || l->PositionCount() < 2) continue;
     const Material* m = l->SharedMaterial().get();
     DynamicBatch& batch = BatchForMaterial(frame.world, m);
@@ -214,10 +240,10 @@ void FrameBuilder::AddLines(World& world, RenderFrame& frame) {
   }
 }
 
-void FrameBuilder::AddTrails(World& world, RenderFrame& frame) {
+void FrameBuilder::AddTrails(RenderFrame& frame) {
   std::vector<glm::vec3> points;
   std::vector<glm::vec4> colors;
-  for (TrailRenderer* t : world.FindObjectsByType<TrailRenderer>()) {
+  for (TrailRenderer* t : _trails) {
     if (!t->Enabled() || t->Points().size() < 2) continue;
     const Material* m = t->SharedMaterial().get();
     DynamicBatch& batch = BatchForMaterial(frame.world, m);
@@ -236,9 +262,9 @@ void FrameBuilder::AddTrails(World& world, RenderFrame& frame) {
   }
 }
 
-void FrameBuilder::AddParticles(World& world, RenderFrame& frame) {
+void FrameBuilder::AddParticles(RenderFrame& frame) {
   const glm::vec3 right = frame.camera.Right(), up = frame.camera.Up();
-  for (ParticleSystem* ps : world.FindObjectsByType<ParticleSystem>()) {
+  for (ParticleSystem* ps : _particles) {
     if (!ps->Enabled() || ps->ParticleCount() == 0) continue;
     const Material* m = ps->SharedMaterial().get();
     DynamicBatch& batch = BatchForMaterial(frame.world, m);
@@ -258,9 +284,9 @@ void FrameBuilder::AddParticles(World& world, RenderFrame& frame) {
   }
 }
 
-void FrameBuilder::AddLabels(World& world, RenderFrame& frame) {
+void FrameBuilder::AddLabels(RenderFrame& frame) {
   const Font& font = *frame.font;
-  for (TextLabel* label : world.FindObjectsByType<TextLabel>()) {
+  for (TextLabel* label : _labels) {
     if (!label->Enabled() || label->Text().empty()) continue;
     Transform& tr = label->GetTransform();
     if (label->WorldSpace()) {

@@ -30,13 +30,24 @@ class FrameBuilder {
     size_t operator()(const BatchKey& k) const;
   };
 
-  void AddMeshes(World& world, RenderFrame& frame);
-  void AddShadows(World& world, RenderFrame& frame);
-  void AddLines(World& world, RenderFrame& frame);
-  void AddTrails(World& world, RenderFrame& frame);
-  void AddParticles(World& world, RenderFrame& frame);
-  void AddLabels(World& world, RenderFrame& frame);
+  // One walk over the world's active components sorts out what this frame draws.
+  void Collect(World& world);
+  void AddMeshes(RenderFrame& frame);
+  void AddShadows(RenderFrame& frame);
+  void AddLines(RenderFrame& frame);
+  void AddTrails(RenderFrame& frame);
+  void AddParticles(RenderFrame& frame);
+  void AddLabels(RenderFrame& frame);
   void AddUi(const UiDrawList& ui, RenderFrame& frame);
+
+  std::vector<class MeshRenderer*> _meshes;
+  std::vector<class BlobShadow*> _shadows;
+  std::vector<class LineRenderer*> _lines;
+  std::vector<class TrailRenderer*> _trails;
+  std::vector<class ParticleSystem*> _particles;
+  std::vector<class TextLabel*> _labels;
+  class Light* _light = nullptr;
+  class RenderSettings* _settings = nullptr;
 
   std::unordered_map<BatchKey, size_t, BatchKeyHash> _opaqueIndex, _transparentIndex;
 };
