@@ -133,6 +133,12 @@ void WebFrontEnd::PublishState() {
     }
   }
   state["buttons"] = std::move(buttons);
+  // The texts on screen (the countdown label among them), for tests and tools.
+  nlohmann::json texts = nlohmann::json::array();
+  if (UiSystem* ui = _engine.FindService<UiSystem>())
+    for (const UiDrawItem& item : ui->DrawList().items)
+      if (item.kind == UiDrawKind::Text && !item.text.empty()) texts.push_back(item.text);
+  state["texts"] = std::move(texts);
   std::string text = state.dump();
   if (text != _lastState) {
     snowroll_page_state(text.c_str());

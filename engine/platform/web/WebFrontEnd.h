@@ -3,7 +3,8 @@
 // device pixel ratio, gives the renderer its OpenGL ES backend and the input service its html5
 // backend, pauses the engine while the page is hidden, and drives frames from the browser's
 // animation loop. It feeds the page's `window.snowroll` bridge: `ready` resolves after the first
-// frame; `state()` returns the JSON the app provides, with the visible buttons added in CSS pixels.
+// frame; `state()` returns the JSON the app provides, with the visible buttons (CSS pixels) and
+// the texts on screen added.
 #pragma once
 
 #include <functional>

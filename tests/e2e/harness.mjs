@@ -1,0 +1,110 @@
+// Shared set-up of the browser tests: a static server for the built site, Debian's Chromium
+// through playwright-core (headless, WebGL on SwiftShader), touch helpers over the DevTools
+// protocol, and an artifacts folder for screenshots and measurements.
+import { createServer } from 'node:http';
+import { readFile, mkdir, writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+export const site = process.env.SNOWROLL_SITE;
+export const artifacts = process.env.SNOWROLL_E2E_ARTIFACTS || path.resolve('artifacts');
+
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+                '.webmanifest': 'application/manifest+json' };
+
+export async function serve() {
+  if (!site || !existsSync(path.join(site, 'snowroll.js')))
+    throw new Error(`SNOWROLL_SITE must name a built site with snowroll.js (got '${site}'); run tests/e2e/run`);
+  const server = createServer(async (req, res) => {
+    const url = new URL(req.url, 'http://x');
+    const file = path.join(site, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
+    if (!file.startsWith(path.resolve(site))) { res.writeHead(403); res.end(); return; }
+    try {
+      const body = await readFile(file);
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                           'Content-Length': body.length });
+      res.end(body);
+    } catch {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export async function launch() {
+  const browser = await chromium.launch({
+    executablePath: process.env.SNOWROLL_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+  });
+  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+                                             hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  const logs = [];
+  page.on('console', (m) => logs.push(`[${m.type()}] ${m.text()}`));
+  page.on('pageerror', (e) => logs.push(`[pageerror] ${e.message}`));
+  return { browser, page, logs };
+}
+
+export async function saveArtifact(name, data) {
+  await mkdir(artifacts, { recursive: true });
+  await writeFile(path.join(artifacts, name), data);
+}
+
+// Colours in a screenshot, counted in the page (no image library needed here).
+export async function distinctColours(page) {
+  const png = await page.screenshot();
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, png.toString('base64'));
+}
+
+// A trusted finger drag (Playwright's touchscreen only taps): down, moves, an optional hold, up.
+export async function touchDrag(page, from, to, { steps = 12, stepMs = 30, holdMs = 0, id = 1 } = {}) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = (p) => [{ x: p.x, y: p.y, id }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let i = 1; i <= steps; i++) {
+    const p = { x: from.x + (to.x - from.x) * i / steps, y: from.y + (to.y - from.y) * i / steps };
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) });
+    await page.waitForTimeout(stepMs);
+  }
+  if (holdMs > 0) {
+    // Keep the finger down (small moves keep the browser from calling it idle).
+    const until = Date.now() + holdMs;
+    let wiggle = 0;
+    while (Date.now() < until) {
+      wiggle = 1 - wiggle;
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point({ x: to.x + wiggle, y: to.y }) });
+      await page.waitForTimeout(50);
+    }
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
+}
+
+export async function waitForState(page, predicate, timeoutMs, what) {
+  const until = Date.now() + timeoutMs;
+  let last = null;
+  while (Date.now() < until) {
+    last = await page.evaluate(() => window.snowroll.state());
+    if (last && predicate(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error(`timed out after ${timeoutMs} ms waiting for ${what}; last state ${JSON.stringify(last)}`);
+}
