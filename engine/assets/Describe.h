@@ -34,6 +34,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Result.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/math/Euler.h"
 
 namespace engine {
