@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 std::string& OverrideRoot() {
@@ -14,6 +17,9 @@ std::string& OverrideRoot() {
 
 std::string RenderAssetRoot() {
   if (!OverrideRoot().empty()) return OverrideRoot();
+  // The running engine's asset database decides where assets are, when it has one.
+  if (Engine* engine = Engine::CurrentOrNull())
+    if (AssetDatabase* db = engine->FindService<AssetDatabase>(); db && !db->Root().empty()) return db->Root();
   if (const char* env = std::getenv("SNOWROLL_ASSETS"); env && *env) return env;
 #ifdef __EMSCRIPTEN__
   return "/assets";

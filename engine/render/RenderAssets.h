@@ -1,6 +1,7 @@
 // Where the renderer finds its files (shaders, fonts, textures): asset paths without extension
-// under the asset root — $SNOWROLL_ASSETS when set, else the built-in root ("/assets" in the
-// browser's packaged file system, the source tree's assets/ elsewhere).
+// under the asset root — the running engine's asset database root when there is one, else
+// $SNOWROLL_ASSETS when set, else the built-in root ("/assets" in the browser's packaged file
+// system, the source tree's assets/ elsewhere).
 #pragma once
 
 #include <string>

@@ -8,6 +8,8 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextureImage.h"
+#include "engine/assets/AssetDatabase.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -88,6 +90,24 @@ TEST_F(RenderFilesTest, ShaderFilesWinAndMissingOnesFallBackWithTheirName) {
   EXPECT_FALSE(files.fallback);
   EXPECT_EQ(files.vertex, "file-vs");
   EXPECT_EQ(files.fragment, "file-fs");
+}
+
+}  // namespace
+
+namespace {
+
+class RenderAssetRootTest : public testing_support::EngineTest {};
+
+TEST_F(RenderAssetRootTest, FollowsTheEnginesAssetDatabaseUnlessOverridden) {
+  testing_support::TempDir dir;
+  engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+  EXPECT_EQ(engine::RenderAssetRoot(), dir.Str());
+  dir.Write("Shaders/Sky.vert", "vs");
+  dir.Write("Shaders/Sky.frag", "fs");
+  EXPECT_FALSE(engine::LoadShaderSource("Sky", "", "").fallback);
+  engine::SetRenderAssetRoot("/elsewhere");
+  EXPECT_EQ(engine::RenderAssetRoot(), "/elsewhere");
+  engine::SetRenderAssetRoot("");
 }
 
 }  // namespace
