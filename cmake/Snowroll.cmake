@@ -39,6 +39,7 @@ function(snowroll_module)
     return()
   endif()
   add_library(${M_NAME} STATIC ${srcs})
+  set_property(GLOBAL APPEND PROPERTY SNOWROLL_LIBRARIES ${M_NAME})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${M_NAME} PRIVATE ${SNOWROLL_LIB_FLAGS})
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
@@ -54,4 +55,23 @@ function(snowroll_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} snowroll_test_support GTest::gtest GTest::gmock)
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SNOWROLL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()
+
+# Every library of the project except the platform backends (windows, GL, device audio): what a
+# headless program links. Static libraries of the game refer to each other both ways, so the
+# list is linked as one group.
+set(SNOWROLL_BACKEND_LIBRARIES engine_window engine_render_gles3 engine_input_glfw engine_input_web engine_audio_openal)
+function(snowroll_link_all target)
+  get_property(libs GLOBAL PROPERTY SNOWROLL_LIBRARIES)
+  list(REMOVE_ITEM libs ${SNOWROLL_BACKEND_LIBRARIES})
+  list(REMOVE_DUPLICATES libs)
+  if(EMSCRIPTEN)
+    target_link_libraries(${target} PRIVATE ${libs})
+  else()
+    target_link_libraries(${target} PRIVATE -Wl,--start-group ${libs} -Wl,--end-group)
+    # usage requirements (include folders, definitions) of every library
+    foreach(lib ${libs})
+      target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+    endforeach()
+  endif()
 endfunction()

@@ -1,0 +1,57 @@
+#include "app/Bootstrap.h"
+
+#include <typeindex>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/math/Random.h"
+#include "engine/platform/DataPath.h"
+#include "app/Registration.h"
+
+namespace app {
+
+void RegisterAllTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterEverything(engine::TypeRegistry::Global());
+}
+
+engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings) {
+  RegisterAllTypes();
+  auto& assets = engine.GetService<engine::AssetDatabase>();
+  if (!settings.assetsDir.empty()) assets.SetRoot(settings.assetsDir);
+  if (!settings.dataDir.empty()) engine::DataPath::Set(settings.dataDir);
+  engine::InstallSceneLoader(engine);
+  if (settings.seeded) engine::Random::Seed(settings.seed);
+  for (const std::string& assignment : settings.sets)
+    if (engine::Status s = ApplyOverride(engine, assignment); !s) return s;
+  return {};
+}
+
+engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignment) {
+  const size_t dot = assignment.find('.');
+  const size_t eq = assignment.find('=');
+  if (dot == std::string::npos || eq == std::string::npos || dot == 0 || eq < dot + 2)
+    return engine::MakeError("--set: \"" + assignment + "\" is not of the form Asset.Field=VALUE");
+  const std::string assetName = assignment.substr(0, dot);
+  const std::string field = assignment.substr(dot + 1, eq - dot - 1);
+  const std::string value = assignment.substr(eq + 1);
+
+  auto& assets = engine.GetService<engine::AssetDatabase>();
+  const engine::TypeRegistry::DataType* type = assets.Registry().FindData(assetName);
+  if (!type) return engine::MakeError("--set: no data asset type named \"" + assetName + "\"");
+  const std::string path = "Data/" + assetName;
+  engine::Result<std::shared_ptr<void>> record = assets.LoadUntyped(path, type->type);
+  if (!record) return engine::MakeError("--set " + assignment + ": " + record.ErrorMessage());
+  if (engine::Status s = type->setField(record.Value().get(), field, value); !s)
+    return engine::MakeError("--set " + assignment + ": " + s.ErrorMessage());
+  return {};
+}
+
+engine::Status StartScene(engine::Engine& engine, const std::string& name) {
+  return engine.GetWorld().LoadSceneNow(name);
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "app/DesktopMain.h"
+
+#include <iostream>
+
+#include "app/Bootstrap.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
+#include "engine/platform/desktop/DesktopFrontEnd.h"
+
+namespace app {
+
+int RunDesktop(const Options& o, std::ostream& err) {
+  engine::Engine engine;
+  StartSettings settings;
+  settings.assetsDir = o.assetsDir;
+  settings.dataDir = o.dataDir;
+  settings.sets = o.sets;
+  settings.seeded = o.seed.has_value();
+  settings.seed = o.seed.value_or(0);
+  if (engine::Status s = PrepareEngine(engine, settings); !s) {
+    err << "snowroll: " << s.ErrorMessage() << "\n";
+    return 3;
+  }
+
+  engine::WindowOptions window;
+  window.visible = o.screenshot.empty();
+  auto front = engine::DesktopFrontEnd::Create(engine, window);
+  if (!front) {
+    err << "snowroll: cannot open a window (" << front.ErrorMessage()
+        << ").\nPlay headless with --headless, or in a browser with scripts/serve-web.\n";
+    return 1;
+  }
+  if (o.screenshot.empty()) {
+    if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
+  }
+  if (engine::Status s = StartScene(engine, o.scene); !s) {
+    err << "snowroll: scene \"" << o.scene << "\": " << s.ErrorMessage() << "\n";
+    return 3;
+  }
+  if (!o.screenshot.empty()) {
+    for (int i = 0; i < o.frames; ++i) front.Value()->FrameFixed(1.0f / 60.0f, i + 1 < o.frames);
+    if (engine::Status s = front.Value()->SaveScreenshot(o.screenshot); !s) {
+      err << "snowroll: " << s.ErrorMessage() << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  front.Value()->Run();
+  return 0;
+}
+
+}  // namespace app

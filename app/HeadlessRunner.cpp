@@ -1,0 +1,256 @@
+#include "app/HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Bootstrap.h"
+#include "app/PlayProbe.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/input/scripted/ScriptedInputBackend.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Screen.h"
+
+namespace app {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFinger = 1;
+
+// A number as the trace and the report write it: seven significant digits, so the files read
+// plainly and stay identical between runs.
+double Plain(double v) {
+  if (!std::isfinite(v)) return 0;
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  return std::strtod(buffer, nullptr);
+}
+nlohmann::json Vec(glm::vec2 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y)}); }
+nlohmann::json Vec(glm::vec3 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y), Plain(v.z)}); }
+
+// Drives the on-screen joystick with a scripted finger: held straight up (forward) or moved to
+// a new random direction every second (random). Scene mode leaves the input to the scene.
+class InputDriver {
+ public:
+  explicit InputDriver(InputMode mode) : _mode(mode) {}
+
+  // A new play: the joystick is a new object, so the finger goes down afresh.
+  void Restart() {
+    if (_mode == InputMode::Scene) return;
+    auto& script = engine::Input::Get().Scripted();
+    if (_down) script.TouchUp(kFinger);
+    _down = false;
+    _framesToDown = 2;
+  }
+
+  void BeforeFrame() {
+    if (_mode == InputMode::Scene) return;
+    auto& script = engine::Input::Get().Scripted();
+    const glm::vec2 screen = engine::Screen::Size();
+    const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
+    const float reach = std::min(screen.x, screen.y) * 0.3f;
+    if (_framesToDown > 0) {
+      if (--_framesToDown == 0) {
+        script.TouchDown(kFinger, anchor);
+        _down = true;
+        _frame = 0;
+      }
+      return;
+    }
+    if (!_down) return;
+    if (_mode == InputMode::Forward) {
+      if (_frame == 1) script.TouchMove(kFinger, anchor + glm::vec2(0, reach));
+    } else if (_frame % 60 == 1) {
+      // Mostly forward, so random plays still travel along the run.
+      const float angle = engine::Random::Range(-2.2f, 2.2f);
+      script.TouchMove(kFinger, anchor + reach * glm::vec2(std::sin(angle), std::cos(angle)));
+    }
+    ++_frame;
+  }
+
+ private:
+  InputMode _mode;
+  bool _down = false;
+  int _framesToDown = 0;
+  long _frame = 0;
+};
+
+nlohmann::json SnapshotFields(const std::optional<PlayerSnapshot>& p) {
+  nlohmann::json j;
+  if (!p) {
+    for (const char* key : {"state", "score", "level", "snowBallScale", "moveSpeed", "fieldIndex", "position"})
+      j[key] = nullptr;
+    return j;
+  }
+  j["state"] = p->state;
+  j["score"] = Plain(p->score);
+  j["level"] = p->level;
+  j["snowBallScale"] = Plain(p->snowBallScale);
+  j["moveSpeed"] = Plain(p->moveSpeed);
+  j["fieldIndex"] = p->fieldIndex;
+  j["position"] = Vec(p->position);
+  return j;
+}
+
+bool WriteText(const std::string& target, const std::string& text, std::ostream& out) {
+  if (target == "-") {
+    out << text;
+    return true;
+  }
+  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  file << text;
+  return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
+  engine::Engine engine;
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+
+  StartSettings settings;
+  settings.assetsDir = o.assetsDir;
+  settings.dataDir = o.dataDir;
+  settings.sets = o.sets;
+  settings.seeded = o.seed.has_value();
+  settings.seed = o.seed.value_or(0);
+  if (engine::Status s = PrepareEngine(engine, settings); !s) {
+    err << "snowroll: " << s.ErrorMessage() << "\n";
+    return 3;
+  }
+
+  std::ofstream trace;
+  if (!o.trace.empty()) {
+    trace.open(o.trace, std::ios::binary | std::ios::trunc);
+    if (!trace) {
+      err << "snowroll: cannot write the trace file \"" << o.trace << "\"\n";
+      return 2;
+    }
+  }
+
+  // The physics service first, so the trace is taken after each step's trigger contacts.
+  engine.GetService<engine::PhysicsWorld>();
+  engine::Input::Get();
+  if (engine::Status s = StartScene(engine, o.scene); !s) {
+    err << "snowroll: scene \"" << o.scene << "\": " << s.ErrorMessage() << "\n";
+    return 3;
+  }
+
+  long step = 0;
+  if (trace.is_open()) {
+    engine.AddPhase(engine::Phase::Physics, [&] {
+      const auto p = PlayProbe::Player();
+      nlohmann::json line;
+      line["step"] = ++step;
+      line["t"] = Plain(engine::Time::FixedTime());
+      line["input"] = Vec(p ? p->input : glm::vec2(0));
+      line["position"] = p ? Vec(p->position) : nlohmann::json(nullptr);
+      line["forward"] = p ? Vec(p->forward) : nlohmann::json(nullptr);
+      for (auto& [key, value] : SnapshotFields(p).items())
+        if (key != "position") line[key] = value;
+      trace << line.dump() << "\n";
+    });
+  }
+
+  if (!o.replay.empty())
+    if (engine::Status s = PlayProbe::StartReplay(o.replay); !s) {
+      err << "snowroll: replay \"" << o.replay << "\": " << s.ErrorMessage() << "\n";
+      return 3;
+    }
+  if (!o.record.empty())
+    if (engine::Status s = PlayProbe::StartRecording(o.record); !s) {
+      err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
+      return 3;
+    }
+
+  InputDriver driver(o.input);
+  driver.Restart();
+
+  const double limit = o.seconds.value_or(kMaxHeadlessSeconds);
+  const bool stopAtClear = o.untilClear || (!o.seconds && !o.plays);
+  const long maxFrames = static_cast<long>(std::ceil(limit * 60.0 - 1e-6));
+  auto& world = engine.GetWorld();
+  int loads = world.LoadCount();
+  int plays = 0;
+  double playStart = 0;
+  std::optional<double> clearAt;
+  bool popupWasOpen = false;
+  int blocksAtStart = PlayProbe::UnpickedBlocks();
+  long frames = 0;
+
+  while (frames < maxFrames) {
+    driver.BeforeFrame();
+    engine.Tick(kFrame);
+    ++frames;
+    if (world.LoadCount() != loads) {
+      loads = world.LoadCount();
+      if (!world.LastLoadError().empty()) {
+        err << "snowroll: scene reload: " << world.LastLoadError() << "\n";
+        return 3;
+      }
+      blocksAtStart = PlayProbe::UnpickedBlocks();
+      playStart = engine::Time::TimeSinceStart();
+      clearAt.reset();
+      popupWasOpen = false;
+      driver.Restart();
+      continue;
+    }
+    const bool open = PlayProbe::ClearPopupOpen();
+    if (open && !popupWasOpen) {
+      ++plays;
+      if (!clearAt) clearAt = engine::Time::TimeSinceStart() - playStart;
+      if (o.plays) {
+        if (plays >= *o.plays) break;
+        PlayProbe::PressClearPopupButton();
+      } else if (stopAtClear) {
+        break;
+      }
+    }
+    popupWasOpen = open;
+  }
+
+  if (!o.record.empty())
+    if (engine::Status s = PlayProbe::StopRecording(); !s) {
+      err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
+      return 3;
+    }
+
+  const auto player = PlayProbe::Player();
+  const int blocksPicked = std::max(0, blocksAtStart - PlayProbe::UnpickedBlocks());
+  nlohmann::json report;
+  report["scene"] = o.scene;
+  report["seconds"] = Plain(engine::Time::TimeSinceStart());
+  report["frames"] = frames;
+  report["physicsSteps"] = engine.GetTime().fixedStepCount;
+  report["plays"] = plays;
+  report["clearPopupAt"] = clearAt ? nlohmann::json(Plain(*clearAt)) : nlohmann::json(nullptr);
+  for (auto& [key, value] : SnapshotFields(player).items()) report[key] = value;
+  report["blocksPicked"] = blocksPicked;
+
+  if (!o.report.empty() && !WriteText(o.report, report.dump(2) + "\n", out)) {
+    err << "snowroll: cannot write the report \"" << o.report << "\"\n";
+    return 2;
+  }
+  if (!o.quiet && o.report != "-") {
+    std::ostringstream s;
+    s << "snowroll: scene " << o.scene << ", " << Plain(engine::Time::TimeSinceStart()) << " s of play ("
+      << frames << " frames, " << engine.GetTime().fixedStepCount << " physics steps)\n";
+    s << "  plays reaching the clear popup: " << plays;
+    if (clearAt) s << " (first at " << Plain(*clearAt) << " s)";
+    s << "\n";
+    if (player)
+      s << "  player: state " << player->state << ", score " << Plain(player->score) << ", level " << player->level
+        << ", field " << player->fieldIndex << ", " << blocksPicked << " blocks picked\n";
+    out << s.str();
+  }
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,42 @@
+// Command-line options of the `snowroll` executable (desktop window, headless runner, screenshots).
+// Parsing never exits or throws: a bad option comes back as an error naming it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace app {
+
+enum class InputMode { Scene, Forward, Random };
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::string scene = "Ingame";
+  std::optional<double> seconds;  // game seconds to run
+  bool untilClear = false;
+  std::optional<int> plays;
+  std::optional<unsigned> seed;
+  std::string dataDir;
+  std::string assetsDir;
+  std::vector<std::string> sets;  // "Asset.Field=VALUE"
+  std::string replay;
+  std::string record;
+  std::string report;  // file or "-"
+  std::string trace;
+  InputMode input = InputMode::Scene;
+  bool quiet = false;
+  std::string screenshot;
+  int frames = 60;
+};
+
+engine::Result<Options> ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+// The longest run a headless play may take when nothing else bounds it.
+constexpr double kMaxHeadlessSeconds = 600;
+
+}  // namespace app

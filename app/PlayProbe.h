@@ -1,0 +1,42 @@
+// PlayProbe: what the runner and the web page read of a play and the few things they do to it
+// (press the clear popup's button, start a replay or a recording). The one place that knows the
+// game's classes on behalf of the front ends.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Result.h"
+
+namespace app {
+
+struct PlayerSnapshot {
+  std::string state;  // the behaviour state's name
+  float score = 0;
+  int level = 0;
+  float snowBallScale = 0;
+  float moveSpeed = 0;
+  int fieldIndex = 0;
+  glm::vec3 position{0};
+  glm::vec3 forward{0, 0, 1};
+  glm::vec2 input{0};  // the direction handed to the state at the last physics step
+};
+
+class PlayProbe {
+ public:
+  // The player character (id 1) of the running scene, if there is one.
+  static std::optional<PlayerSnapshot> Player();
+  static bool ClearPopupOpen();
+  // Clicks the open clear popup's button; false when it is not open.
+  static bool PressClearPopupButton();
+  // Blocks on the stage that nobody has picked up yet.
+  static int UnpickedBlocks();
+
+  static engine::Status StartReplay(const std::string& name);
+  static engine::Status StartRecording(const std::string& baseName);
+  static engine::Status StopRecording();
+};
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// The browser entry: the page passes ?scene= and ?set= as options; the front end drives frames
+// from the browser's animation loop and publishes the play's state to window.snowroll.
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Bootstrap.h"
+#include "app/Options.h"
+#include "app/PlayProbe.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlAudioBackend.h"
+#include "engine/platform/DataPath.h"
+#include "engine/platform/web/WebFrontEnd.h"
+
+namespace {
+
+// Both live for the whole page: the browser calls the frame loop after main returns.
+std::unique_ptr<engine::Engine> gEngine;
+std::unique_ptr<engine::WebFrontEnd> gFront;
+std::string gScene;
+int gPlays = 0;
+bool gPopupWasOpen = false;
+
+void Fail(const std::string& message) {
+  engine::WebFrontEnd::ShowPageError(message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::Result<app::Options> options = app::ParseOptions(args);
+  if (!options) {
+    Fail("Bad address options: " + options.ErrorMessage());
+    return 2;
+  }
+  gScene = options->scene;
+  gEngine = std::make_unique<engine::Engine>();
+
+  app::StartSettings settings;
+  settings.sets = options->sets;
+  settings.dataDir = engine::DataPath::Default();
+  if (engine::Status s = app::PrepareEngine(*gEngine, settings); !s) {
+    Fail("The game data is broken: " + s.ErrorMessage());
+    return 3;
+  }
+  auto front = engine::WebFrontEnd::Create(*gEngine);
+  if (!front) {
+    Fail(front.ErrorMessage());
+    return 1;
+  }
+  gFront = std::move(front.Value());
+  if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
+  if (engine::Status s = app::StartScene(*gEngine, gScene); !s) {
+    Fail("The scene \"" + gScene + "\" cannot start: " + s.ErrorMessage());
+    return 3;
+  }
+  gFront->SetStateProvider([](nlohmann::json& state) {
+    const bool open = app::PlayProbe::ClearPopupOpen();
+    if (open && !gPopupWasOpen) ++gPlays;
+    gPopupWasOpen = open;
+    state["scene"] = gScene;
+    state["clearPopup"] = open;
+    state["plays"] = gPlays;
+    if (auto p = app::PlayProbe::Player()) {
+      state["state"] = p->state;
+      state["score"] = p->score;
+      state["level"] = p->level;
+      state["fieldIndex"] = p->fieldIndex;
+    } else {
+      state["state"] = nullptr;
+      state["score"] = nullptr;
+      state["level"] = nullptr;
+      state["fieldIndex"] = nullptr;
+    }
+  });
+  gFront->StartMainLoop();
+  return 0;
+}
