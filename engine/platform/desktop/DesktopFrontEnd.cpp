@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
+
 #include "engine/input/Input.h"
 #include "engine/input/glfw/GlfwInputBackend.h"
 #include "engine/platform/Log.h"
@@ -48,6 +51,7 @@ void DesktopFrontEnd::SyncSize() {
 
 bool DesktopFrontEnd::Step(float dt, bool present) {
   _window->PollEvents();
+  if (_quitOnEscape && glfwGetKey(_window->Handle(), GLFW_KEY_ESCAPE) == GLFW_PRESS) _window->RequestClose();
   if (_window->ShouldClose()) return false;
   const bool iconified = _window->Iconified();
   if (iconified != _paused) {

@@ -1,7 +1,8 @@
 // DesktopFrontEnd: the game in a desktop window. Creates the window, gives the renderer its
 // OpenGL ES backend and the input service its GLFW backend, keeps the screen size in step with the
 // framebuffer, pauses the engine while the window is minimised, and runs frames with the measured
-// (clamped) frame time. The app decides what to load and when to stop.
+// (clamped) frame time. Esc closes the window unless switched off. The app decides what to load
+// and when to stop.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,7 @@ class DesktopFrontEnd {
 
   // Runs until the window closes, or `frames` frames when positive.
   void Run(int frames = 0);
+  void SetQuitOnEscape(bool quit) { _quitOnEscape = quit; }
 
  private:
   DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window);
@@ -40,6 +42,7 @@ class DesktopFrontEnd {
   std::unique_ptr<DesktopWindow> _window;
   double _lastTime = -1.0;
   bool _paused = false;
+  bool _quitOnEscape = true;
 };
 
 }  // namespace engine

@@ -133,6 +133,7 @@ struct Gles3Backend::State {
   GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
   GLuint Texture(const std::string& path);
   void BindFont(const std::shared_ptr<Font>& font);
+  void ForgetDeadMeshes();
   void DrawMeshBatches(const std::vector<MeshBatch>& batches, const RenderFrame& frame, const glm::mat4& vp);
   void DrawDynamic(const DynamicBatch& batch, const RenderFrame& frame);
 };
@@ -233,6 +234,20 @@ void Gles3Backend::State::BindFont(const std::shared_ptr<Font>& font) {
     fontKeep = font;
   }
   glBindTexture(GL_TEXTURE_2D, fontTexture);
+}
+
+// Meshes whose owners let them go leave their GPU copies behind; drop those now and then.
+void Gles3Backend::State::ForgetDeadMeshes() {
+  for (auto it = meshes.begin(); it != meshes.end();) {
+    if (it->second.source.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vertexBuffer);
+      glDeleteBuffers(1, &it->second.indexBuffer);
+      it = meshes.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 Gles3Backend::Gles3Backend() : _state(std::make_unique<State>()) {
@@ -400,6 +415,7 @@ void Gles3Backend::Render(const RenderFrame& frame) {
   State& s = *_state;
   s.stats.drawCalls = s.stats.instances = s.stats.triangles = 0;
   ++s.stats.frames;
+  if (s.stats.frames % 120 == 0) s.ForgetDeadMeshes();
   s.width = frame.width;
   s.height = frame.height;
   glViewport(0, 0, frame.width, frame.height);

@@ -154,4 +154,38 @@ TEST_F(WindowRenderTest, ResizedWindowRendersAtTheNewFramebufferSize) {
   EXPECT_EQ(img.height, 600);
 }
 
+TEST_F(WindowRenderTest, AMeshRebuiltInPlaceIsDrawnAnew) {
+  OpenWindow();
+  auto* cam = Create("Camera");
+  cam->GetTransform().SetPosition({0, 0, -5});
+  cam->AddComponent<engine::Camera>();
+  // A green band built by hand (as road builders do), first on the left, then on the right.
+  auto mesh = std::make_shared<engine::Mesh>();
+  auto fill = [&](float x) {
+    mesh->Clear();
+    mesh->vertices = {{x - 0.5f, -0.5f, 0}, {x - 0.5f, 0.5f, 0}, {x + 0.5f, 0.5f, 0}, {x + 0.5f, -0.5f, 0}};
+    mesh->normals.assign(4, {0, 0, -1});
+    mesh->uv.assign(4, {0, 0});
+    mesh->subMeshes = {{0, 1, 2, 0, 2, 3}};
+    mesh->MarkChanged();
+  };
+  auto* band = Create("Band");
+  band->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+  auto material = std::make_shared<engine::Material>(glm::vec4(0, 1, 0, 1));
+  material->SetLit(false);
+  band->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+  auto greenAt = [](const engine::Image& img, int x) {
+    const glm::ivec4 p = Pixel(img, x, img.height / 2);
+    return p.g > 200 && p.r < 40 && p.b < 40;
+  };
+  fill(-1.0f);
+  engine::Image first = Draw(1);
+  EXPECT_TRUE(greenAt(first, first.width / 2 - first.width / 6));
+  EXPECT_FALSE(greenAt(first, first.width / 2 + first.width / 6));
+  fill(1.0f);
+  engine::Image second = Draw(1);
+  EXPECT_FALSE(greenAt(second, second.width / 2 - second.width / 6));
+  EXPECT_TRUE(greenAt(second, second.width / 2 + second.width / 6));
+}
+
 }  // namespace
