@@ -6,15 +6,14 @@
 #include "game/core/Parameter.h"
 #include "game/framework/VeskAudioManager.h"
 
-std::unordered_map<std::string, float>& SEUtil::Times() {
-  static std::unordered_map<std::string, float> times;
+std::unordered_map<std::string, double>& SEUtil::Times() {
+  static std::unordered_map<std::string, double> times;
   return times;
 }
 
 void SEUtil::PlayIfDefied(std::string_view seName) {
   if (seName.empty()) return;
-  const float now =
-      static_cast<float>(engine::Time::InFixedStep() ? engine::Time::FixedTime() : engine::Time::TimeSinceStart());
+  const double now = engine::Time::InFixedStep() ? engine::Time::FixedTime() : engine::Time::TimeSinceStart();
   auto& times = Times();
   const std::string name(seName);
   if (auto it = times.find(name); it != times.end() && it->second > now - MinInterval + IntervalTolerance) return;

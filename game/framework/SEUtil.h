@@ -9,20 +9,20 @@
 
 class SEUtil {
  public:
-  static constexpr float MinInterval = 0.02f;  // seconds of game time
+  static constexpr double MinInterval = 0.02;  // seconds of game time
   // Requests this close to MinInterval still count as far enough apart: consecutive physics steps
-  // are 0.02f apart, which in float arithmetic comes out a hair under 0.02.
-  static constexpr float IntervalTolerance = 1e-6f;
+  // are 0.02f apart, which comes out a hair under 0.02.
+  static constexpr double IntervalTolerance = 1e-6;
 
   // Plays `seName` through VeskAudioManager unless it is empty or was requested too recently; the
   // request time is remembered even when no clip of that name exists.
   static void PlayIfDefied(std::string_view seName);
 
   // Game time of the last request per effect name; kept for the whole process.
-  static const std::unordered_map<std::string, float>& LastPlayedSETime() { return Times(); }
+  static const std::unordered_map<std::string, double>& LastPlayedSETime() { return Times(); }
   // Forgets every request time (a new engine starts its game time at zero again: tests, tools).
   static void ClearLastPlayedSETime() { Times().clear(); }
 
  private:
-  static std::unordered_map<std::string, float>& Times();
+  static std::unordered_map<std::string, double>& Times();
 };

@@ -1,0 +1,4 @@
+// The opponent's set-up.
+#include "game/stage/BattleEnemy.h"
+
+void BattleEnemy::Init() { _characterController = GetComponent<engine::CharacterController>(); }

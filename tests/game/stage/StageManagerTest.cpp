@@ -1,0 +1,128 @@
+// Stage layout: field depths and bounds, goal and arena placement, the switch to the arena, and
+// stages naming templates that do not exist.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "StageFixture.h"
+#include "game/stage/StageManager.h"
+
+namespace {
+
+class Stages : public stage_tests::StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    UseTempAssets();
+    WriteAll();
+    root = &Create("Root")->GetTransform();
+    manager = Create("Stage")->AddComponent<StageManager>();
+    manager->SetRoot(root);
+  }
+  void WriteAll() {
+    WriteField("Prefabs/Field/Normal_20x15", 20.0f, 40.0f);
+    WriteField("Prefabs/Field/Snow_01", 20.0f, 30.0f);
+    WriteField("Prefabs/Field/Dirt_01", 16.0f, 12.0f, 2, 2);
+    WriteBlock("Prefabs/Item/FieldBlock", 0);
+    WriteGoal("Prefabs/Goal/NormalGoal");
+    WriteArena("Prefabs/BattleField/NormalBattleField");
+  }
+  static StageData Stage(std::initializer_list<FieldName> names) {
+    StageData data;
+    for (FieldName n : names) data.Contents.push_back(StageContentData{n});
+    return data;
+  }
+  engine::Transform* root = nullptr;
+  StageManager* manager = nullptr;
+};
+
+TEST_F(Stages, FieldsFollowOneAnotherAndTheGoalComesLast) {
+  ASSERT_TRUE(manager->Init(Stage({FieldName::Normal_20x15, FieldName::Snow_01}), {1}).Ok());
+  ASSERT_EQ(manager->Fields().size(), 2u);
+  Field* first = manager->FieldAt(0);
+  Field* second = manager->FieldAt(1);
+  EXPECT_EQ(first->GetTransform().Parent(), root);
+  EXPECT_EQ(first->GetTransform().LocalPosition(), glm::vec3(0, 0, 0));
+  EXPECT_EQ(second->GetTransform().LocalPosition(), glm::vec3(0, 0, 40));
+  EXPECT_FLOAT_EQ(first->MaxZ(), 40.0f);
+  EXPECT_FLOAT_EQ(second->MaxZ(), 70.0f);
+  EXPECT_EQ(second->MinZ(), -std::numeric_limits<float>::infinity());
+  EXPECT_FLOAT_EQ(second->MinX(), -8.0f);
+  EXPECT_FLOAT_EQ(second->MaxX(), 8.0f);
+  ASSERT_NE(manager->Goal(), nullptr);
+  EXPECT_EQ(manager->Goal()->GetTransform().LocalPosition(), glm::vec3(0, 0, 70));
+  EXPECT_EQ(manager->FieldAt(2), nullptr);
+  EXPECT_EQ(manager->FieldAt(-1), nullptr);
+}
+
+TEST_F(Stages, BoundsComeFromTheFieldsWorldPosition) {
+  root->SetPosition({5.0f, 0.0f, 100.0f});
+  ASSERT_TRUE(manager->Init(Stage({FieldName::Dirt_01}), {1}).Ok());
+  Field* field = manager->FieldAt(0);
+  EXPECT_FLOAT_EQ(field->MinX(), 5.0f - 8.0f + 2.0f);
+  EXPECT_FLOAT_EQ(field->MaxX(), 5.0f + 8.0f - 2.0f);
+  EXPECT_FLOAT_EQ(field->MaxZ(), 112.0f);
+  EXPECT_EQ(field->BlockContainer()->CreatedBlocks().size(), 4u);  // the field's grid was laid out
+}
+
+TEST_F(Stages, ArenaWaitsSwitchedOffAtTheOriginUntilTheBattle) {
+  ASSERT_TRUE(manager->Init(Stage({FieldName::Normal_20x15, FieldName::Snow_01}), {1}).Ok());
+  BattleField* arena = manager->BattleField();
+  ASSERT_NE(arena, nullptr);
+  EXPECT_EQ(arena->GetTransform().LocalPosition(), glm::vec3(0, 0, 0));
+  EXPECT_FALSE(arena->GetGameObject().ActiveSelf());
+  ASSERT_NE(arena->Enemy(), nullptr);
+  EXPECT_NE(arena->Enemy()->Controller(), nullptr);  // the opponent was prepared
+  for (int round = 0; round < 2; ++round) {
+    manager->EnterBattle();
+    for (const auto& field : manager->Fields()) EXPECT_FALSE(field->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(arena->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(manager->Goal()->GetGameObject().ActiveSelf());
+  }
+}
+
+TEST_F(Stages, NoContentsPlacesOnlyTheGoalAtTheStart) {
+  ASSERT_TRUE(manager->Init(StageData{}, {1}).Ok());
+  EXPECT_TRUE(manager->Fields().empty());
+  EXPECT_EQ(manager->Goal()->GetTransform().LocalPosition(), glm::vec3(0, 0, 0));
+}
+
+TEST_F(Stages, MissingTemplatesAreErrorsNamingMemberAndPathAndLeaveNothingPlaced) {
+  struct Case {
+    const char* name;
+    const char* removeFile;
+    const char* member;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"field", "Prefabs/Field/Dirt_01.json", "StageData.Contents[1].FieldName", "Prefabs/Field/Dirt_01"},
+      {"goal", "Prefabs/Goal/NormalGoal.json", "StageData.Goal.GoalName", "Prefabs/Goal/NormalGoal"},
+      {"arena", "Prefabs/BattleField/NormalBattleField.json", "StageData.Battle.FieldName",
+       "Prefabs/BattleField/NormalBattleField"},
+      {"block", "Prefabs/Item/FieldBlock.json", "BlockPrefabPath", "Prefabs/Item/FieldBlock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteAll();
+    std::filesystem::remove(dir.Path() / c.removeFile);
+    Db().Clear();
+    engine::Status s = manager->Init(Stage({FieldName::Normal_20x15, FieldName::Dirt_01}), {1});
+    ASSERT_FALSE(s.Ok());
+    EXPECT_NE(s.ErrorMessage().find(c.member), std::string::npos) << s.ErrorMessage();
+    EXPECT_NE(s.ErrorMessage().find(std::string("'") + c.path + "'"), std::string::npos) << s.ErrorMessage();
+    EXPECT_EQ(root->ChildCount(), 0u);
+    EXPECT_TRUE(manager->Fields().empty());
+    EXPECT_EQ(manager->Goal(), nullptr);
+    EXPECT_EQ(manager->BattleField(), nullptr);
+  }
+}
+
+TEST_F(Stages, EmptyCharacterListIsAnError) {
+  engine::Status s = manager->Init(Stage({FieldName::Normal_20x15}), {});
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.ErrorMessage().find("charaIds"), std::string::npos);
+  EXPECT_EQ(root->ChildCount(), 0u);
+}
+
+}  // namespace
