@@ -1,7 +1,7 @@
 // RoadManager: keeps the simple roads drawn at run time, each a root object "Road_{n}" carrying a
 // polyline renderer through world positions. It creates a road from two points (the current road),
 // extends the current road point by point, forgets the current road, and destroys all its roads,
-// also when it is destroyed itself. A scene holds at most one.
+// also when it is destroyed itself. A scene singleton: RoadManager::I() finds the scene's one.
 #pragma once
 
 #include <string>
@@ -9,11 +9,11 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/LineRenderer.h"
+#include "game/core/VeskSingletonBehaviour.h"
 
-class RoadManager : public engine::Component {
+class RoadManager : public VeskSingletonBehaviour<RoadManager> {
  public:
   // The road name for the given number of roads already listed ("Road_0", "Road_1", ...).
   static std::string RoadName(size_t index);
@@ -37,7 +37,9 @@ class RoadManager : public engine::Component {
   void OnDestroy() override;
 
   template <class D>
-  static void Describe(D&) {}
+  static void Describe(D& d) {
+    DescribeSingleton(d);
+  }
 
  private:
   std::vector<engine::Ref<engine::LineRenderer>> _roadList;

@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "game/core/CharaAnimName.h"
+#include "game/core/TagName.h"
 
 namespace RoadSample {
 
@@ -20,15 +22,28 @@ void Chara::Awake() {
 }
 
 void Chara::OnTriggerEnter(engine::Collider& other) {
-  if (other.CompareTag(kGroundTag)) _isGround = true;
+  if (other.CompareTag(TagName::Ground)) _isGround = true;
 }
 
 void Chara::OnTriggerExit(engine::Collider& other) {
-  if (other.CompareTag(kGroundTag)) _isGround = false;
+  if (other.CompareTag(TagName::Ground)) _isGround = false;
+}
+
+void Chara::FixedUpdate() {
+  const engine::Joystick* joystick = _joystick.Get();
+  Move(NormalizeInput(joystick ? joystick->Direction() : glm::vec2(0.0f)));
+}
+
+void Chara::PlayAnim(std::string_view state) {
+  if (engine::Animator* anim = _anim.Get()) anim->Play(state);
 }
 
 void Chara::Move(const glm::vec2& d) {
-  if (engine::IsZero(d)) return;
+  if (engine::IsZero(d)) {
+    PlayAnim(CharaAnimName::Idle);
+    return;
+  }
+  PlayAnim(CharaAnimName::Run);
   engine::Transform* t = _transform.Get();
   if (!t) return;
   const float dt = engine::Time::FixedDeltaTime();

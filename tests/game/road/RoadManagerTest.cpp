@@ -82,10 +82,22 @@ TEST_F(RoadManagerTest, DestroyingTheManagerDestroysItsRoads) {
   manager->CreateRoad(vec3(0), vec3(1));
   manager->CreateRoad(vec3(0), vec3(2));
   Tick();
+  EXPECT_EQ(RoadManager::I(), manager);
   engine::Destroy(&manager->GetGameObject());
   Tick(2);
   EXPECT_EQ(RootsNamed("Road_0"), 0u);
   EXPECT_EQ(RootsNamed("Road_1"), 0u);
+  EXPECT_EQ(RoadManager::I(), nullptr);
+}
+
+TEST_F(RoadManagerTest, IsTheScenesSingletonAndASurvivingCopyRemovesALaterOne) {
+  EXPECT_EQ(RoadManager::I(), manager);
+  engine::GameObject* second = Create("Roads2");
+  second->AddComponent<RoadManager>();
+  const engine::ObjectId secondId = second->Id();
+  Tick();
+  EXPECT_EQ(engine::Object::Find(secondId), nullptr);
+  EXPECT_EQ(RoadManager::I(), manager);
 }
 
 }  // namespace

@@ -4,8 +4,16 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/scripted/ScriptedInputBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Screen.h"
 #include "game/road/RoadSampleChara.h"
 #include "tests/support/EngineFixture.h"
 
@@ -119,6 +127,58 @@ TEST_F(RoadSampleCharaTest, TurnsTowardsTheInputByAtMostTheRotateSpeed) {
   walker->SetRotateSpeed(200.0f);
   walker->Move(vec2(1, 0));
   EXPECT_NEAR(glm::distance(walker->GetTransform().Forward(), vec3(1, 0, 0)), 0.0f, 1e-5f);
+}
+
+// The walker reads its joystick itself every physics step and shows "Run" while it walks,
+// "Idle" while the stick rests.
+class RoadSampleCharaJoystickTest : public RoadSampleCharaTest {
+ protected:
+  void SetUp() override {
+    engine::Screen::Reset();
+    RoadSampleCharaTest::SetUp();
+    script = &engine->GetService<engine::Input>().Scripted();
+    auto* canvasObject = Create("Canvas");
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    canvasObject->AddComponent<engine::Canvas>();
+    stick = Create("Joystick", &canvasObject->GetTransform())->AddComponent<engine::Joystick>();
+    anim = walker->GetGameObject().AddComponent<engine::Animator>();
+    anim->SetLayers({{"Base", {"Idle", "Run"}}});
+    walker->SetJoystick(stick);
+    walker->SetAnim(anim);
+    Tick();
+  }
+  void TearDown() override {
+    RoadSampleCharaTest::TearDown();
+    engine::Screen::Reset();
+  }
+  engine::ScriptedInputBackend* script = nullptr;
+  engine::Joystick* stick = nullptr;
+  engine::Animator* anim = nullptr;
+};
+
+TEST_F(RoadSampleCharaJoystickTest, TheStickWalksItAtFullSpeedAndRestStopsIt) {
+  const glm::vec2 center(200, 300);
+  script->TouchDown(1, center);
+  Tick();
+  script->TouchMove(1, center + glm::vec2(0, 20));  // a quarter push, well past the dead zone
+  Tick();
+  ASSERT_GT(stick->Direction().y, 0.2f);
+  ASSERT_LT(stick->Direction().y, 0.3f);
+  const vec3 start = Position();
+  const long stepsBefore = engine::Time::FixedStepCount();
+  Tick(30);
+  const long steps = engine::Time::FixedStepCount() - stepsBefore;
+  ASSERT_GT(steps, 10);
+  // Full speed along +Z whatever the deflection: 5 m/s per 0.02 s step.
+  EXPECT_NEAR(Position().z - start.z, steps * 5.0f * 0.02f, 1e-3f);
+  EXPECT_EQ(anim->CurrentState(), "Run");
+
+  script->TouchUp(1);
+  Tick(2);
+  const vec3 rest = Position();
+  Tick(10);
+  EXPECT_EQ(Position(), rest);
+  EXPECT_EQ(anim->CurrentState(), "Idle");
 }
 
 }  // namespace
