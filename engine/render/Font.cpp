@@ -82,7 +82,11 @@ Result<std::shared_ptr<Font>> Font::FromTrueType(const std::vector<uint8_t>& dat
   font->_atlasHeight = 1024;
   font->_atlas.assign(static_cast<size_t>(font->_atlasWidth * font->_atlasHeight), 0);
   stbtt_pack_context pack;
-  if (!stbtt_PackBegin(&pack, font->_atlas.data(), font->_atlasWidth, font->_atlasHeight, 0, 2, nullptr))
+  // Room around every glyph for the outline: quads reach kMargin texels beyond the glyph, and the
+  // outline samples up to kMargin texels further, all inside the glyph's own padding.
+  constexpr int kMargin = 4;
+  if (!stbtt_PackBegin(&pack, font->_atlas.data(), font->_atlasWidth, font->_atlasHeight, 0, 2 * kMargin + 2,
+                       nullptr))
     return MakeError("font '" + name + "': cannot start packing the glyph atlas");
   stbtt_PackSetOversampling(&pack, 1, 1);
   for (const Range& r : ranges) {
@@ -98,13 +102,14 @@ Result<std::shared_ptr<Font>> Font::FromTrueType(const std::vector<uint8_t>& dat
       if (cp != 32 && cp != 160 && stbtt_FindGlyphIndex(&info, static_cast<int>(cp)) == 0) continue;
       Glyph g;
       if (pc.x1 > pc.x0 && pc.y1 > pc.y0) {  // blanks (spaces) keep an empty quad
-        g.offsetMin = {pc.xoff, pc.yoff};
-        g.offsetMax = {pc.xoff2, pc.yoff2};
+        const float m = static_cast<float>(kMargin);
+        g.offsetMin = {pc.xoff - m, pc.yoff - m};
+        g.offsetMax = {pc.xoff2 + m, pc.yoff2 + m};
+        g.uvMin = {(static_cast<float>(pc.x0) - m) / static_cast<float>(font->_atlasWidth),
+                   (static_cast<float>(pc.y0) - m) / static_cast<float>(font->_atlasHeight)};
+        g.uvMax = {(static_cast<float>(pc.x1) + m) / static_cast<float>(font->_atlasWidth),
+                   (static_cast<float>(pc.y1) + m) / static_cast<float>(font->_atlasHeight)};
       }
-      g.uvMin = {static_cast<float>(pc.x0) / static_cast<float>(font->_atlasWidth),
-                 static_cast<float>(pc.y0) / static_cast<float>(font->_atlasHeight)};
-      g.uvMax = {static_cast<float>(pc.x1) / static_cast<float>(font->_atlasWidth),
-                 static_cast<float>(pc.y1) / static_cast<float>(font->_atlasHeight)};
       g.advance = pc.xadvance;
       font->_glyphs[cp] = g;
     }

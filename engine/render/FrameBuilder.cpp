@@ -98,8 +98,10 @@ void AppendText(DynamicBatch& batch, const Font& font, const std::string& text, 
                 float outline, glm::vec2 anchor) {
   const TextBlock block = LayoutText(font, text, size, align);
   const glm::vec2 offset = -block.size * anchor;  // anchor (0.5, 0.5): centred on the origin
-  // Outline width in atlas texels: a fraction of the line height at bake size.
-  const glm::vec4 shape(static_cast<float>(ShapeMode::Text), outline * font.LineHeight(), 0, 0);
+  // Outline width in atlas texels: a fraction of the line height at bake size, at most the room the
+  // atlas leaves around each glyph.
+  const float rim = std::min(outline * font.LineHeight(), 4.0f);
+  const glm::vec4 shape(static_cast<float>(ShapeMode::Text), rim, 0, 0);
   for (const TextQuad& q : block.quads) {
     const glm::vec2 a = q.min + offset, b = q.max + offset;
     const glm::vec3 corners[4] = {origin + right * a.x + down * b.y, origin + right * a.x + down * a.y,
