@@ -6,13 +6,12 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/VeskSingletonBehaviour.h"
+#include "game/framework/ClearPopup.h"
+#include "game/framework/GameOverPopup.h"
 
 namespace engine {
 class TypeRegistry;
 }
-
-class ClearPopup;
-class GameOverPopup;
 
 class VeskPopupManager : public VeskSingletonBehaviour<VeskPopupManager> {
  public:
