@@ -1,0 +1,2 @@
+// InputSettingData is a plain record; this unit keeps the one-header-one-source layout.
+#include "game/input/InputSettingType.h"
