@@ -1,0 +1,161 @@
+// The goal run: rolling on the ball, the ice roads, paying score over water, the final jump and
+// its two effect events.
+#include "game/core/states/GoalState.h"
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/rx/MessageBroker.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/CharaAnimName.h"
+#include "game/core/CharaVM.h"
+#include "game/core/GoalSceneData.h"
+#include "game/core/Parameter.h"
+#include "game/core/TagName.h"
+#include "game/goal/GoalSceneEffectEvent.h"
+#include "game/goal/IslandView.h"
+
+namespace {
+
+constexpr std::string_view kIceLineMaterial = "Materials/IceLine";
+
+const GoalSceneData& Tuning() {
+  static const GoalSceneData defaults;
+  const Parameter* parameter = Parameter::I();
+  const GoalSceneData* data = parameter ? parameter->GoalSceneData() : nullptr;
+  return data ? *data : defaults;
+}
+
+}  // namespace
+
+void GoalState::Install() {
+  CharaVM::SetGoalStateMaker([](CharaVM&) { return std::make_unique<GoalState>(); });
+}
+
+GoalState::GoalState() : _isGround(true), _roadList() {}
+
+void GoalState::Init(const StateArguments& arg) { BaseState::Init(arg); }
+
+void GoalState::OnStart() {
+  _elaspDistance = 0.0f;
+  if (engine::Transform* t = _transform.Get()) _prevPos = t->Position();
+  if (CharaView* view = _view.Get()) {
+    view->SetCircusPos(true);
+    view->Play(CharaAnimName::Idle, false, true);
+  }
+}
+
+void GoalState::OnUpdate(glm::vec2 dir) {
+  if (!_model || _model->Score().Value() <= 0.0f) return;
+  Move(dir);
+}
+
+void GoalState::OnFrameUpdate() {}
+
+void GoalState::Move(glm::vec2 dir) {
+  if (engine::IsZero(dir)) dir = _prevDir;
+  _prevDir = dir;
+  CharaView* view = _view.Get();
+  if (engine::IsZero(dir)) {
+    if (view) view->Play(CharaAnimName::Idle, false, true);
+    return;
+  }
+  if (view) view->Play(CharaAnimName::Circus, false, true);
+
+  engine::Transform* t = _transform.Get();
+  if (!t) return;
+  const float step = engine::Time::FixedDeltaTime();
+  const GeneralData* general = Parameter::I() ? Parameter::I()->General() : nullptr;
+  const float rotateSpeed = general ? general->RotateSpeed : 0.0f;
+  const glm::vec3 forward =
+      engine::RotateTowards(t->Forward(), glm::vec3(dir.x, 0.0f, dir.y), rotateSpeed * step, 0.0f);
+  t->SetForward(forward);
+  const glm::vec3 displacement = forward * _model->MoveSpeed() * step;
+  if (engine::CharacterController* controller = _controller.Get()) {
+    controller->Move(displacement);
+  } else {
+    t->Translate(displacement);
+  }
+
+  SnowBallView* ball = view ? view->SnowBall() : nullptr;
+  if (ball) ball->Rotate(kSnowBallRollSpeed, step);
+
+  if (_isGround) {
+    _currentRoad.Reset();
+    return;
+  }
+  CountElaspDistance();
+
+  const engine::Transform* top = ball ? ball->TopPoint() : nullptr;
+  const glm::vec3 topPos = top ? top->Position() : t->Position();
+  const glm::vec3 p(topPos.x, t->Position().y, topPos.z);
+  if (engine::LineRenderer* road = _currentRoad.Get()) {
+    road->GetTransform().SetPosition(p);
+    road->SetPositionCount(road->PositionCount() + 1);
+    road->SetPosition(road->PositionCount() - 1, p);
+  } else {
+    _currentRoad = CreateRoad(_prevPos, p);
+  }
+}
+
+void GoalState::CountElaspDistance() {
+  engine::Transform* t = _transform.Get();
+  if (!t || !_model) return;
+  const glm::vec3 pos = t->Position();
+  _elaspDistance += glm::distance(pos, _prevPos);
+  _prevPos = pos;
+  const GoalSceneData& tuning = Tuning();
+  if (_elaspDistance >= tuning.ScoreRemoveDistance) {
+    _model->RemoveScore(tuning.ScoreRemoveValue);
+    _elaspDistance = 0.0f;
+  }
+  if (_model->Score().Value() <= 0.0f) Jump(_prevDir);
+}
+
+engine::LineRenderer* GoalState::CreateRoad(const glm::vec3& pos1, const glm::vec3& pos2) {
+  engine::GameObject* go = engine::CreateGameObject("Road_" + std::to_string(_roadList.size()));
+  go->GetTransform().SetPosition(pos1);
+  auto* road = go->AddComponent<engine::LineRenderer>();
+  road->SetTextureMode(engine::LineTextureMode::Tile);
+  road->SetMaterial(
+      engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(kIceLineMaterial));
+  road->SetPositions({pos1, pos2});
+  _roadList.emplace_back(road);
+  return road;
+}
+
+void GoalState::Jump(glm::vec2 dir) {
+  if (_isjump) return;
+  _isjump = true;
+  if (CharaView* view = _view.Get()) view->Play(CharaAnimName::Jump, false, false);
+  engine::Transform* t = _transform.Get();
+  if (!t) return;
+  const glm::vec3 p = t->Position();
+  const glm::vec3 target(p.x + kJumpDistance * dir.x, p.y - kJumpDrop, p.z + kJumpDistance * dir.y);
+  const GoalSceneEffectEvent fall(GoalEffectType::WaterFall, target);
+  const GoalSceneEffectEvent bubble(GoalEffectType::WaterBubble, target);
+
+  _jumpSequence = engine::CreateSequence();
+  _jumpSequence
+      .Append(engine::DoJump(*t, target, kJumpPower, 1, kJumpDuration).SetEase(engine::Ease::Linear))
+      .AppendCallback([fall] { engine::MessageBroker::Default().Publish(fall); })
+      .Append(engine::DoMove(*t, glm::vec3(target.x, kSinkHeight, target.z), kSinkDuration))
+      .OnComplete([bubble] { engine::MessageBroker::Default().Publish(bubble); })
+      .SetLink(t->GetGameObject());
+}
+
+void GoalState::OnEnter(engine::Collider& c) {
+  if (!c.CompareTag(TagName::Ground)) return;
+  _isGround = true;
+  if (IslandView* island = c.GetGameObject().GetComponent<IslandView>()) island->Enter();
+}
+
+void GoalState::OnExit(engine::Collider& c) {
+  if (c.CompareTag(TagName::Ground) && !_isjump) _isGround = false;
+}

@@ -1,0 +1,44 @@
+// IslandView: label and material set-up, and the brightening on landing.
+#include "game/goal/IslandView.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/platform/Log.h"
+#include "game/util/LogValue.h"
+
+std::string IslandView::LabelText(float scoreRate) {
+  return "\xC3\x97" + LogValue::Number(static_cast<double>(scoreRate), 9);  // U+00D7 multiplication sign
+}
+
+std::string IslandView::MaterialPath(float scoreRate) {
+  const long rounded = std::lround(scoreRate);  // halves away from zero
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%s%02ld", rounded < 0 ? "-" : "", rounded < 0 ? -rounded : rounded);
+  return std::string("Materials/Goal/Island_") + digits;
+}
+
+void IslandView::Init() {
+  if (engine::TextLabel* label = _scoreRateText.Get()) label->SetText(LabelText(_scoreRate));
+  const std::string path = MaterialPath(_scoreRate);
+  _mat = engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
+  if (!_mat) {
+    engine::Log::Warning("IslandView '" + GetGameObject().Name() + "': no material '" + path +
+                         "'; the island keeps its authored material and will not light up");
+    return;
+  }
+  if (engine::MeshRenderer* renderer = _renderer.Get()) renderer->SetSharedMaterial(_mat);
+}
+
+void IslandView::Enter() {
+  engine::MeshRenderer* renderer = _renderer.Get();
+  if (!_mat || !renderer) return;
+  float h = 0, s = 0, v = 0;
+  engine::RGBToHSV(_mat->Color(), h, s, v);
+  engine::Color lit = engine::HSVToRGB(h, s * 1.2f, 1.0f, true);
+  lit.a = 1.0f;
+  renderer->GetMaterial()->SetColor(lit);
+}

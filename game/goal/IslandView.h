@@ -1,0 +1,47 @@
+// IslandView: one island of the goal course. Init shows its score multiplier ("×2") on its label
+// and gives its body the island material of that multiplier ("Materials/Goal/Island_02"); Enter,
+// when the character lands, brightens the body's own material instance from the loaded material's
+// colour (value 1, saturation × 1.2). Without that material the island keeps the material it was
+// authored with and does not light up.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
+
+class IslandView : public engine::Component {
+ public:
+  // "×{0}": the multiplier in its shortest text form (2 gives "×2", 2.5 gives "×2.5").
+  static std::string LabelText(float scoreRate);
+  // "Materials/Goal/Island_{0:00}": the multiplier rounded (halves away from zero), at least two digits.
+  static std::string MaterialPath(float scoreRate);
+
+  void Init();
+  void Enter();
+
+  float ScoreRate() const { return _scoreRate; }
+  void SetScoreRate(float rate) { _scoreRate = rate; }
+  void SetScoreRateText(engine::TextLabel* label) { _scoreRateText = label; }
+  void SetRenderer(engine::MeshRenderer* renderer) { _renderer = renderer; }
+  engine::MeshRenderer* Renderer() const { return _renderer.Get(); }
+  // The island material loaded by Init (nullptr before Init or when it is missing).
+  const std::shared_ptr<engine::Material>& LoadedMaterial() const { return _mat; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("_scoreRate", &IslandView::_scoreRate);
+    d.Field("_scoreRateText", &IslandView::_scoreRateText);
+    d.Field("_renderer", &IslandView::_renderer);
+  }
+
+ private:
+  float _scoreRate = 0.0f;
+  engine::Ref<engine::TextLabel> _scoreRateText;
+  engine::Ref<engine::MeshRenderer> _renderer;
+  std::shared_ptr<engine::Material> _mat;
+};
