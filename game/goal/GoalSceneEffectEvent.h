@@ -5,15 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/assets/EnumTraits.h"
-
-enum class GoalEffectType { WaterFall = 0, WaterBubble = 1 };
-
-template <>
-struct engine::EnumTraits<GoalEffectType> {
-  static constexpr engine::EnumName<GoalEffectType> names[] = {{GoalEffectType::WaterFall, "WaterFall"},
-                                                               {GoalEffectType::WaterBubble, "WaterBubble"}};
-};
+#include "game/core/StageObjectTypes.h"  // GoalEffectType: WaterFall, WaterBubble
 
 class GoalSceneEffectEvent {
  public:

@@ -3,15 +3,33 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Log.h"
-#include "game/util/LogValue.h"
+
+
+namespace {
+
+// The shortest plain decimal that reads back as the same float ("2", "2.5", "10", "0.1").
+std::string ShortNumber(float value) {
+  char text[64];
+  for (int precision = 1; precision <= 9; ++precision) {
+    std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+    const bool plain = std::string_view(text).find('e') == std::string_view::npos;
+    if (plain && std::strtof(text, nullptr) == value) return text;
+  }
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+}  // namespace
 
 std::string IslandView::LabelText(float scoreRate) {
-  return "\xC3\x97" + LogValue::Number(static_cast<double>(scoreRate), 9);  // U+00D7 multiplication sign
+  return "\xC3\x97" + ShortNumber(scoreRate);  // U+00D7 multiplication sign
 }
 
 std::string IslandView::MaterialPath(float scoreRate) {
