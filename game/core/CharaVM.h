@@ -21,6 +21,10 @@
 #include "game/core/VM.h"
 #include "game/input/PlayerType.h"
 
+namespace engine {
+class TypeRegistry;
+}
+
 class CharaVM : public Vesk::MVVM::VM<CharaModel> {
  public:
   using PlayerType = Shared::PlaySimulator::PlayerType;
@@ -51,6 +55,9 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   // For characters built in code (tests, tools); scenes set these from their file.
   void SetPlayerType(PlayerType type) { _playerType = type; }
   void SetView(CharaView* view) { _view = view; }
+  // Puts `state` in the table under `type` in place of the built-in one (before Init; tests use
+  // it to record what the switch calls). An empty `state` removes the entry.
+  void SetStateObject(CharaStateType type, std::unique_ptr<IState> state);
 
   template <class D>
   static void Describe(D& d) {
@@ -78,3 +85,6 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   bool _currentStarted = false;
   bool _missingInputLogged = false;
 };
+
+// Lets scene files create the component by the name "CharaVM".
+void RegisterCharaVMTypes(engine::TypeRegistry& registry);

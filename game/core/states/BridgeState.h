@@ -7,8 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/core/BaseState.h"
-
-class BridgeGimmick;
+#include "game/stage/BridgeGimmick.h"
 
 class BridgeState : public BaseState {
  public:
