@@ -6,6 +6,13 @@
 
 #include <memory>
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
+#include "game/core/CharaTypes.h"
+#include "game/core/CharacterAnimator.h"
 #include "game/core/Parameter.h"
 #include "tests/support/EngineFixture.h"
 
@@ -143,6 +150,43 @@ TEST_F(CharaViewTest, MissingPartsAreSkipped) {
   bare->RotateSnowBall(200.0f, 0.1f);
   bare->Damage();
   EXPECT_EQ(bare->SnowBall(), nullptr);
+}
+
+
+// The character's pieces as a template names them: every editor-set reference lands.
+
+TEST_F(CharaViewTest, TemplatesWireTheViewsParts) {
+  engine::TypeRegistry& r = engine::TypeRegistry::Global();
+  engine::RegisterAnimationTypes(r);
+  engine::RegisterRenderTypes(r);
+  RegisterCharaTypes(r);
+  const engine::Json root = engine::Json::parse(R"({"$type": "Prefab", "name": "Chara", "children": [
+      {"name": "Body", "components": [
+         {"type": "Animator", "layers": [{"name": "Base", "states": ["Idle", "Run"]},
+                                         {"name": "Push", "states": ["Push"], "weight": 0}]},
+         {"type": "CharaView", "_anim": {"ref": "Body"}, "_snowBall": {"ref": "Ball"},
+          "_trailRenderer": {"ref": "Trail"}},
+         {"type": "CharacterAnimator"}]},
+      {"name": "Ball", "components": [{"type": "SnowBallView", "_scaleRoot": {"ref": "Ball/Scale"},
+          "_rotateRoot": {"ref": "Ball/Scale/Rotate"}, "_topPoint": {"ref": "Ball/Scale/Top"}}],
+       "children": [{"name": "Scale", "children": [{"name": "Rotate"}, {"name": "Top"}]}]},
+      {"name": "Trail", "components": [{"type": "TrailRenderer"}]}]})",
+                                                nullptr, false);
+  ASSERT_FALSE(root.is_discarded());
+  auto made = engine::Instantiate(engine::Prefab("Chara", "Chara.json", root));
+  ASSERT_TRUE(made) << made.ErrorMessage();
+  engine::GameObject* chara = made.Value();
+  CharaView* v = chara->FindChild("Body")->GetComponent<CharaView>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Anim(), chara->FindChild("Body")->GetComponent<engine::Animator>());
+  EXPECT_EQ(v->Trail(), chara->FindChild("Trail")->GetComponent<engine::TrailRenderer>());
+  ASSERT_NE(v->SnowBall(), nullptr);
+  EXPECT_EQ(v->SnowBall()->TopPoint(), &chara->FindChild("Ball/Scale/Top")->GetTransform());
+  EXPECT_EQ(v->SnowBall()->RotateRoot(), &chara->FindChild("Ball/Scale/Rotate")->GetTransform());
+  EXPECT_EQ(chara->FindChild("Body")->GetComponent<CharacterAnimator>()->Animator(), v->Anim());
+  v->Init(1);
+  v->Play("Run", true, false);
+  EXPECT_FLOAT_EQ(v->Anim()->GetLayerWeight(1), 1.0f);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
+#include "game/framework/HudTypes.h"
 #include "game/core/Parameter.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/VeskPopupManager.h"
@@ -134,6 +139,32 @@ TEST_F(UIControllerTest, FormatsWholeSecondsWithTwoDigitsAndNoMinutes) {
   } cases[] = {{60, "00:60"}, {75, "00:75"}, {5, "00:05"}, {0, "00:00"},   {0.5f, "00:01"}, {0.49f, "00:00"},
                {1.5f, "00:02"}, {2.5f, "00:03"}, {9.5f, "00:10"}, {100, "00:100"}, {-5, "00:-05"}};
   for (const Case& c : cases) EXPECT_EQ(UIController::FormatRemainTime(c.seconds), c.text) << c.seconds;
+}
+
+
+// The HUD as a scene names it: the label reference lands and the flag is read.
+
+TEST_F(UIControllerTest, TemplatesWireTheLabel) {
+  engine::Destroy(&ui->GetGameObject());
+  Tick();
+  engine::TypeRegistry& r = engine::TypeRegistry::Global();
+  engine::RegisterUiTypes(r);
+  RegisterHudTypes(r);
+  const engine::Json root = engine::Json::parse(R"({"$type": "Prefab", "name": "HUD",
+      "components": [{"type": "UIController", "IsDontDestroy": false, "_remainTime": {"ref": "Time"}}],
+      "children": [{"name": "Time", "active": false, "components": [{"type": "UiText"}]}]})",
+                                                nullptr, false);
+  ASSERT_FALSE(root.is_discarded());
+  auto made = engine::Instantiate(engine::Prefab("HUD", "HUD.json", root));
+  ASSERT_TRUE(made) << made.ErrorMessage();
+  UIController* hud = made.Value()->GetComponent<UIController>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FALSE(hud->IsDontDestroy);
+  ASSERT_NE(hud->RemainTimeLabel(), nullptr);
+  general->PlayTime = 12.0f;
+  hud->StartTimer();
+  EXPECT_TRUE(hud->RemainTimeLabel()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(hud->RemainTimeLabel()->Text(), "00:12");
 }
 
 }  // namespace
