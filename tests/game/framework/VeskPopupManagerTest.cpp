@@ -1,0 +1,98 @@
+// Popups: opening activates the popup, and either popup's button reloads the active scene (at the
+// end of the frame) into a fresh copy whose popups are closed again.
+#include "game/framework/VeskPopupManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "game/framework/ClearPopup.h"
+#include "game/framework/GameOverPopup.h"
+#include "game/framework/GlobalSceneName.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class VeskPopupManagerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // A stand-in of the in-game scene: the manager with both popups, closed.
+    World().SetSceneLoader([this](engine::World& world, engine::Scene&, const std::string& name) -> engine::Status {
+      loads.push_back(name);
+      engine::GameObject* root = world.CreateGameObject("Popups");
+      auto* manager = root->AddComponent<VeskPopupManager>();
+      engine::GameObject* clear = world.CreateGameObject("ClearPopup", &root->GetTransform());
+      clear->SetActive(false);
+      auto* clearPopup = clear->AddComponent<ClearPopup>();
+      clearPopup->SetNextButton(world.CreateGameObject("NextBtn", &clear->GetTransform())->AddComponent<engine::Button>());
+      engine::GameObject* over = world.CreateGameObject("GameOverPopup", &root->GetTransform());
+      over->SetActive(false);
+      auto* overPopup = over->AddComponent<GameOverPopup>();
+      overPopup->SetRetryButton(world.CreateGameObject("RetryBtn", &over->GetTransform())->AddComponent<engine::Button>());
+      manager->SetClearPopup(clearPopup);
+      manager->SetGameOverPopup(overPopup);
+      return {};
+    });
+    ASSERT_TRUE(World().LoadSceneNow(GlobalSceneName::INGAME).Ok());
+  }
+
+  std::vector<std::string> loads;
+};
+
+TEST_F(VeskPopupManagerTest, ShowActivatesOnlyThatPopupAndTwiceChangesNothing) {
+  VeskPopupManager* manager = VeskPopupManager::I();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_FALSE(manager->IsDontDestroy);
+  EXPECT_FALSE(manager->IsClearPopupOpen());
+  manager->ShowClearPopup();
+  EXPECT_TRUE(manager->IsClearPopupOpen());
+  EXPECT_FALSE(manager->IsGameOverPopupOpen());
+  Tick();
+  manager->ShowClearPopup();
+  Tick();
+  EXPECT_EQ(manager->ClearPopupOpenCount(), 1);
+  EXPECT_EQ(manager->GetClearPopup()->NextButton()->OnClick().ListenerCount(), 1u);
+  EXPECT_EQ(World().LoadCount(), 1);  // opening reloads nothing
+}
+
+TEST_F(VeskPopupManagerTest, EitherButtonReloadsTheActiveSceneAndTheNextPlayStartsClosed) {
+  const struct {
+    const char* name;
+    bool clear;
+  } cases[] = {{"clear popup", true}, {"game-over popup", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VeskPopupManager* manager = VeskPopupManager::I();
+    ASSERT_NE(manager, nullptr);
+    c.clear ? manager->ShowClearPopup() : manager->ShowGameOverPopup();
+    Tick();  // the popup's start step wires its button
+    engine::Button* button =
+        c.clear ? manager->GetClearPopup()->NextButton() : manager->GetGameOverPopup()->RetryButton();
+    const int loadsBefore = World().LoadCount();
+    engine::Ref<VeskPopupManager> old(manager);
+    ASSERT_TRUE(button->Click());
+    // The popup closes at once; the scene is replaced at the end of the frame.
+    EXPECT_FALSE(c.clear ? manager->IsClearPopupOpen() : manager->IsGameOverPopupOpen());
+    EXPECT_EQ(World().LoadCount(), loadsBefore);
+    Tick();
+    EXPECT_EQ(World().LoadCount(), loadsBefore + 1);
+    EXPECT_EQ(loads.back(), GlobalSceneName::INGAME);
+    EXPECT_FALSE(old);  // the old scene's manager is gone
+    VeskPopupManager* fresh = VeskPopupManager::I();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->IsClearPopupOpen());
+    EXPECT_FALSE(fresh->IsGameOverPopupOpen());
+  }
+}
+
+TEST_F(VeskPopupManagerTest, ManagerWithoutPopupsDoesNothing) {
+  auto* bare = Create("Bare")->AddComponent<VeskPopupManager>();
+  bare->ShowClearPopup();
+  bare->ShowGameOverPopup();
+  EXPECT_FALSE(bare->IsClearPopupOpen());
+  EXPECT_EQ(bare->ClearPopupOpenCount(), 0);
+}
+
+}  // namespace
