@@ -138,6 +138,13 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   // The physics service first, so the trace is taken after each step's trigger contacts.
   engine.GetService<engine::PhysicsWorld>();
   engine::Input::Get();
+  if (!o.replay.empty()) PlayProbe::PrepareReplay(o.replay);
+  struct ReplayReset {
+    bool on;
+    ~ReplayReset() {
+      if (on) PlayProbe::ClearReplay();
+    }
+  } replayReset{!o.replay.empty()};
   if (engine::Status s = StartScene(engine, o.scene); !s) {
     err << "snowroll: scene \"" << o.scene << "\": " << s.ErrorMessage() << "\n";
     return 3;
@@ -153,22 +160,12 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       line["input"] = Vec(p ? p->input : glm::vec2(0));
       line["position"] = p ? Vec(p->position) : nlohmann::json(nullptr);
       line["forward"] = p ? Vec(p->forward) : nlohmann::json(nullptr);
-      for (auto& [key, value] : SnapshotFields(p).items())
-        if (key != "position") line[key] = value;
+      const nlohmann::json fields = SnapshotFields(p);
+      for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (it.key() != "position") line[it.key()] = it.value();
       trace << line.dump() << "\n";
     });
   }
-
-  if (!o.replay.empty())
-    if (engine::Status s = PlayProbe::StartReplay(o.replay); !s) {
-      err << "snowroll: replay \"" << o.replay << "\": " << s.ErrorMessage() << "\n";
-      return 3;
-    }
-  if (!o.record.empty())
-    if (engine::Status s = PlayProbe::StartRecording(o.record); !s) {
-      err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
-      return 3;
-    }
 
   InputDriver driver(o.input);
   driver.Restart();
@@ -180,32 +177,65 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   int loads = world.LoadCount();
   int plays = 0;
   double playStart = 0;
-  std::optional<double> clearAt;
+  double clearAt = -1;  // game seconds into the current play; < 0 while not opened
   bool popupWasOpen = false;
-  int blocksAtStart = PlayProbe::UnpickedBlocks();
+  int blocksAtStart = 0;
   long frames = 0;
+  bool playStarted = false;
+  bool recording = false;
+  auto stopRecording = [&]() -> bool {
+    if (!recording) return true;
+    recording = false;
+    if (engine::Status s = PlayProbe::StopRecording(); !s) {
+      err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
+      return false;
+    }
+    return true;
+  };
 
   while (frames < maxFrames) {
     driver.BeforeFrame();
     engine.Tick(kFrame);
     ++frames;
+    if (!playStarted) {
+      // The scene's start ran in this first frame: the characters and their inputs exist now.
+      playStarted = true;
+      if (const std::string error = PlayProbe::StartError(); !error.empty()) {
+        err << "snowroll: scene \"" << o.scene << "\": " << error << "\n";
+        return 3;
+      }
+      blocksAtStart = PlayProbe::UnpickedBlocks();
+      if (!o.replay.empty())
+        if (engine::Status s = PlayProbe::StartReplay(); !s) {
+          err << "snowroll: replay \"" << o.replay << "\": " << s.ErrorMessage() << "\n";
+          return 3;
+        }
+      if (!o.record.empty() && plays == 0) {
+        if (engine::Status s = PlayProbe::StartRecording(o.record); !s) {
+          err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
+          return 3;
+        }
+        recording = true;
+      }
+    }
     if (world.LoadCount() != loads) {
       loads = world.LoadCount();
       if (!world.LastLoadError().empty()) {
         err << "snowroll: scene reload: " << world.LastLoadError() << "\n";
         return 3;
       }
-      blocksAtStart = PlayProbe::UnpickedBlocks();
       playStart = engine::Time::TimeSinceStart();
-      clearAt.reset();
+      clearAt = -1;
       popupWasOpen = false;
+      playStarted = false;
       driver.Restart();
       continue;
     }
     const bool open = PlayProbe::ClearPopupOpen();
     if (open && !popupWasOpen) {
       ++plays;
-      if (!clearAt) clearAt = engine::Time::TimeSinceStart() - playStart;
+      if (!stopRecording()) return 3;  // a recording covers the first play
+      if (clearAt < 0) clearAt = engine::Time::TimeSinceStart() - playStart;
       if (o.plays) {
         if (plays >= *o.plays) break;
         PlayProbe::PressClearPopupButton();
@@ -216,11 +246,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     popupWasOpen = open;
   }
 
-  if (!o.record.empty())
-    if (engine::Status s = PlayProbe::StopRecording(); !s) {
-      err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
-      return 3;
-    }
+  if (!stopRecording()) return 3;
 
   const auto player = PlayProbe::Player();
   const int blocksPicked = std::max(0, blocksAtStart - PlayProbe::UnpickedBlocks());
@@ -230,8 +256,9 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   report["frames"] = frames;
   report["physicsSteps"] = engine.GetTime().fixedStepCount;
   report["plays"] = plays;
-  report["clearPopupAt"] = clearAt ? nlohmann::json(Plain(*clearAt)) : nlohmann::json(nullptr);
-  for (auto& [key, value] : SnapshotFields(player).items()) report[key] = value;
+  report["clearPopupAt"] = clearAt >= 0 ? nlohmann::json(Plain(clearAt)) : nlohmann::json(nullptr);
+  const nlohmann::json fields = SnapshotFields(player);
+  for (auto it = fields.begin(); it != fields.end(); ++it) report[it.key()] = it.value();
   report["blocksPicked"] = blocksPicked;
 
   if (!o.report.empty() && !WriteText(o.report, report.dump(2) + "\n", out)) {
@@ -243,7 +270,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     s << "snowroll: scene " << o.scene << ", " << Plain(engine::Time::TimeSinceStart()) << " s of play ("
       << frames << " frames, " << engine.GetTime().fixedStepCount << " physics steps)\n";
     s << "  plays reaching the clear popup: " << plays;
-    if (clearAt) s << " (first at " << Plain(*clearAt) << " s)";
+    if (clearAt >= 0) s << " (first at " << Plain(clearAt) << " s)";
     s << "\n";
     if (player)
       s << "  player: state " << player->state << ", score " << Plain(player->score) << ", level " << player->level

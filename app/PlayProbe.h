@@ -34,7 +34,14 @@ class PlayProbe {
   // Blocks on the stage that nobody has picked up yet.
   static int UnpickedBlocks();
 
-  static engine::Status StartReplay(const std::string& name);
+  // Why the play did not start (the stage could not be laid out), or "".
+  static std::string StartError();
+
+  // Player 1 replays the recording `name` in every scene started from now on (its input setting
+  // becomes a replay); StartReplay then starts it in the running scene.
+  static void PrepareReplay(const std::string& name);
+  static void ClearReplay();
+  static engine::Status StartReplay();
   static engine::Status StartRecording(const std::string& baseName);
   static engine::Status StopRecording();
 };

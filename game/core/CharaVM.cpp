@@ -114,6 +114,7 @@ void CharaVM::SetEvent() {
   engine::FixedUpdateAsObservable(*this)
       .Subscribe([this](engine::Unit) {
         const glm::vec2 dir = FetchInput();
+        _lastInput = dir;
         if (_currentState) _currentState->OnUpdate(dir);
       })
       .AddTo(*this);

@@ -51,6 +51,8 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   IState* PrevState() const { return _prevState; }
   // The state object registered for `type`, or nullptr.
   IState* StateOf(CharaStateType type) const;
+  // The direction handed to the state at the last physics step (tools write it to their traces).
+  glm::vec2 LastInput() const { return _lastInput; }
 
   // For characters built in code (tests, tools); scenes set these from their file.
   void SetPlayerType(PlayerType type) { _playerType = type; }
@@ -84,6 +86,7 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   // Whether the current state's OnStart ran (a state replaced before it started is not ended).
   bool _currentStarted = false;
   bool _missingInputLogged = false;
+  glm::vec2 _lastInput{0.0f};
 };
 
 // Lets scene files create the component by the name "CharaVM".

@@ -1,0 +1,104 @@
+#include "app/PlayProbe.h"
+
+#include "engine/assets/EnumTraits.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/core/CharaVM.h"
+#include "game/core/InGameSceneVM.h"
+#include "game/framework/ClearPopup.h"
+#include "game/framework/VeskPopupManager.h"
+#include "game/input/CRInputManager.h"
+#include "game/stage/FieldBlock.h"
+
+namespace app {
+namespace {
+
+CharaVM* PlayerVM() {
+  for (CharaVM* vm : engine::Engine::Current().GetWorld().FindObjectsByType<CharaVM>())
+    if (vm->Prop() && vm->Prop()->IsPlayer()) return vm;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<PlayerSnapshot> PlayProbe::Player() {
+  CharaVM* vm = PlayerVM();
+  if (!vm) return std::nullopt;
+  const CharaModel& m = *vm->Prop();
+  PlayerSnapshot s;
+  s.state = std::string(engine::EnumToString(m.CurrentStateType().Value()));
+  s.score = m.Score().Value();
+  s.level = m.Level().Value();
+  s.snowBallScale = m.SnowBallScale().Value();
+  s.moveSpeed = m.MoveSpeed();
+  s.fieldIndex = m.CurrentFieldIndex().Value();
+  const engine::Transform& t = vm->GetTransform();
+  s.position = t.Position();
+  s.forward = t.Forward();
+  s.input = vm->LastInput();
+  return s;
+}
+
+bool PlayProbe::ClearPopupOpen() {
+  VeskPopupManager* popups = VeskPopupManager::I();
+  return popups && popups->IsClearPopupOpen();
+}
+
+bool PlayProbe::PressClearPopupButton() {
+  VeskPopupManager* popups = VeskPopupManager::I();
+  if (!popups || !popups->IsClearPopupOpen()) return false;
+  ClearPopup* popup = popups->GetClearPopup();
+  engine::Button* button = popup ? popup->NextButton() : nullptr;
+  return button && button->Click();
+}
+
+int PlayProbe::UnpickedBlocks() {
+  int count = 0;
+  for (FieldBlock* block : engine::Engine::Current().GetWorld().FindObjectsByType<FieldBlock>())
+    if (!block->IsPickedUp()) ++count;
+  return count;
+}
+
+std::string PlayProbe::StartError() {
+  InGameSceneVM* vm = engine::FindFirstObjectByType<InGameSceneVM>();
+  return vm ? vm->StartError() : std::string();
+}
+
+void PlayProbe::PrepareReplay(const std::string& name) {
+  using namespace Shared::PlaySimulator;
+  InputSettingData setting;
+  setting.Player = PlayerType::Player1;
+  setting.Type = InputType::Simulator;
+  setting.SimulationFileName = name;
+  CRInputManager::SetSettingOverride(setting);
+}
+
+void PlayProbe::ClearReplay() { Shared::PlaySimulator::CRInputManager::SetSettingOverride(std::nullopt); }
+
+engine::Status PlayProbe::StartReplay() {
+  auto* input = Shared::PlaySimulator::CRInputManager::I();
+  if (!input) return engine::MakeError("the scene has no CRInputManager");
+  input->StartSimulate();
+  if (!input->LastError().empty()) return engine::MakeError(input->LastError());
+  return {};
+}
+
+engine::Status PlayProbe::StartRecording(const std::string& baseName) {
+  auto* input = Shared::PlaySimulator::CRInputManager::I();
+  if (!input) return engine::MakeError("the scene has no CRInputManager");
+  input->SetRecordDataFileName(baseName);
+  input->StartRecording();
+  if (!input->LastError().empty()) return engine::MakeError(input->LastError());
+  return {};
+}
+
+engine::Status PlayProbe::StopRecording() {
+  auto* input = Shared::PlaySimulator::CRInputManager::I();
+  if (!input) return engine::MakeError("the scene has no CRInputManager");
+  input->StopRecording();
+  if (!input->LastError().empty()) return engine::MakeError(input->LastError());
+  return {};
+}
+
+}  // namespace app
