@@ -236,13 +236,10 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       ++plays;
       if (!stopRecording()) return 3;  // a recording covers the first play
       if (clearAt < 0) clearAt = engine::Time::TimeSinceStart() - playStart;
-      if (o.plays) {
-        if (plays >= *o.plays) break;
-        PlayProbe::PressClearPopupButton();
-      } else if (stopAtClear) {
-        break;
-      }
+      if (o.plays ? plays >= *o.plays : stopAtClear) break;
     }
+    // Press the button as a player would, once it answers (a popup wires it when it first shows).
+    if (open && o.plays) PlayProbe::PressClearPopupButton();
     popupWasOpen = open;
   }
 
