@@ -53,6 +53,8 @@ function(snowroll_test)
   add_executable(${T_NAME} ${srcs})
   target_compile_options(${T_NAME} PRIVATE -Wall -Wextra)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} snowroll_test_support GTest::gtest GTest::gmock)
+  # The game's libraries refer to each other both ways; the whole set resolves every such link.
+  snowroll_link_all(${T_NAME})
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SNOWROLL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
