@@ -14,6 +14,9 @@
 
 class IceRoad : public VeskSingletonBehaviour<IceRoad> {
  public:
+  // Belongs to its scene.
+  IceRoad() { IsDontDestroy = false; }
+
   // One block under `_root` at (charaPos.x, the block's own world height, charaPos.z); nullptr
   // (with a log line) when the template is not set or cannot be built.
   engine::GameObject* CreateIceBlock(const glm::vec3& charaPos);

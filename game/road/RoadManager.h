@@ -15,6 +15,9 @@
 
 class RoadManager : public VeskSingletonBehaviour<RoadManager> {
  public:
+  // Belongs to its scene: it goes (and takes its roads) when the scene does.
+  RoadManager() { IsDontDestroy = false; }
+
   // The road name for the given number of roads already listed ("Road_0", "Road_1", ...).
   static std::string RoadName(size_t index);
 

@@ -90,14 +90,9 @@ TEST_F(RoadManagerTest, DestroyingTheManagerDestroysItsRoads) {
   EXPECT_EQ(RoadManager::I(), nullptr);
 }
 
-TEST_F(RoadManagerTest, IsTheScenesSingletonAndASurvivingCopyRemovesALaterOne) {
+TEST_F(RoadManagerTest, IsTheScenesSingletonAndStaysInItsScene) {
   EXPECT_EQ(RoadManager::I(), manager);
-  engine::GameObject* second = Create("Roads2");
-  second->AddComponent<RoadManager>();
-  const engine::ObjectId secondId = second->Id();
-  Tick();
-  EXPECT_EQ(engine::Object::Find(secondId), nullptr);
-  EXPECT_EQ(RoadManager::I(), manager);
+  EXPECT_EQ(manager->GetGameObject().GetScene(), World().ActiveScene());
 }
 
 }  // namespace
