@@ -16,11 +16,11 @@ std::optional<double> ToDouble(const std::string& s) {
   return v;
 }
 
-std::optional<long> ToLong(const std::string& s) {
+std::optional<long long> ToLong(const std::string& s) {
   if (s.empty()) return std::nullopt;
   char* end = nullptr;
   errno = 0;
-  const long v = std::strtol(s.c_str(), &end, 10);
+  const long long v = std::strtoll(s.c_str(), &end, 10);
   if (errno != 0 || *end != '\0') return std::nullopt;
   return v;
 }
@@ -84,7 +84,7 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a number");
       auto n = ToLong(v);
-      if (!n || *n < 0 || *n > 4294967295L) return fail("--seed: \"" + v + "\" is not a number from 0 to 4294967295");
+      if (!n || *n < 0 || *n > 4294967295LL) return fail("--seed: \"" + v + "\" is not a number from 0 to 4294967295");
       o.seed = static_cast<unsigned>(*n);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");

@@ -22,8 +22,6 @@ namespace {
 std::unique_ptr<engine::Engine> gEngine;
 std::unique_ptr<engine::WebFrontEnd> gFront;
 std::string gScene;
-int gPlays = 0;
-bool gPopupWasOpen = false;
 
 void Fail(const std::string& message) {
   engine::WebFrontEnd::ShowPageError(message);
@@ -60,12 +58,10 @@ int main(int argc, char** argv) {
     return 3;
   }
   gFront->SetStateProvider([](nlohmann::json& state) {
-    const bool open = app::PlayProbe::ClearPopupOpen();
-    if (open && !gPopupWasOpen) ++gPlays;
-    gPopupWasOpen = open;
     state["scene"] = gScene;
-    state["clearPopup"] = open;
-    state["plays"] = gPlays;
+    state["clearPopup"] = app::PlayProbe::ClearPopupOpen();
+    // Plays begun on this page: every reload of the scene starts the next one.
+    state["plays"] = gEngine->GetWorld().LoadCount();
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;
       state["score"] = p->score;

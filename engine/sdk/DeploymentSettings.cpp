@@ -1,6 +1,10 @@
 // Loading and validating the deployment settings (file, override file, environment).
 #include "engine/sdk/DeploymentSettings.h"
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataPath.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -150,18 +154,14 @@ std::string DeploymentSettings::SourceOf(std::string_view name) const {
 
 DeploymentSources DeploymentSettings::DefaultSources() {
   DeploymentSources sources;
-  std::string root;
-  if (const char* env = std::getenv("SNOWROLL_ASSETS"); env && *env) {
-    root = env;
-  } else {
-#ifdef SNOWROLL_ASSET_ROOT
-    root = SNOWROLL_ASSET_ROOT;
-#else
-    root = "assets";
-#endif
-  }
+  // The built-in assets of the running engine (the browser's packaged /assets, or the folder the
+  // command line named), else the default root.
+  std::string root = AssetDatabase::DefaultRoot();
+  if (Engine* engine = Engine::CurrentOrNull())
+    if (AssetDatabase* assets = engine->FindService<AssetDatabase>()) root = assets->Root();
   sources.BaseFile = root + "/Settings/Deployment.json";
-  if (!Global().dataPath.empty()) sources.OverrideFile = Global().dataPath + "/Settings/Deployment.json";
+  const std::string dataPath = Global().dataPath.empty() ? DataPath::Get() : Global().dataPath;
+  if (!dataPath.empty()) sources.OverrideFile = dataPath + "/Settings/Deployment.json";
   return sources;
 }
 
