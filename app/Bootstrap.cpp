@@ -18,6 +18,16 @@ void RegisterAllTypes() {
   RegisterEverything(engine::TypeRegistry::Global());
 }
 
+StartSettings SettingsFrom(const Options& o) {
+  StartSettings settings;
+  settings.assetsDir = o.assetsDir;
+  settings.dataDir = o.dataDir;
+  settings.sets = o.sets;
+  settings.seeded = o.seed.has_value();
+  settings.seed = o.seed.value_or(0);
+  return settings;
+}
+
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings) {
   RegisterAllTypes();
   auto& assets = engine.GetService<engine::AssetDatabase>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
+#include "app/Options.h"
 
 namespace app {
 
@@ -21,6 +22,9 @@ struct StartSettings {
   bool seeded = false;
   unsigned seed = 0;
 };
+
+// The start settings the command line asks for.
+StartSettings SettingsFrom(const Options& options);
 
 // Prepares a fresh engine: asset root, data path, scene loader, random seed, data overrides.
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings);

@@ -11,13 +11,7 @@ namespace app {
 
 int RunDesktop(const Options& o, std::ostream& err) {
   engine::Engine engine;
-  StartSettings settings;
-  settings.assetsDir = o.assetsDir;
-  settings.dataDir = o.dataDir;
-  settings.sets = o.sets;
-  settings.seeded = o.seed.has_value();
-  settings.seed = o.seed.value_or(0);
-  if (engine::Status s = PrepareEngine(engine, settings); !s) {
+  if (engine::Status s = PrepareEngine(engine, SettingsFrom(o)); !s) {
     err << "snowroll: " << s.ErrorMessage() << "\n";
     return 3;
   }

@@ -115,13 +115,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   engine::Engine engine;
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 
-  StartSettings settings;
-  settings.assetsDir = o.assetsDir;
-  settings.dataDir = o.dataDir;
-  settings.sets = o.sets;
-  settings.seeded = o.seed.has_value();
-  settings.seed = o.seed.value_or(0);
-  if (engine::Status s = PrepareEngine(engine, settings); !s) {
+  if (engine::Status s = PrepareEngine(engine, SettingsFrom(o)); !s) {
     err << "snowroll: " << s.ErrorMessage() << "\n";
     return 3;
   }

@@ -39,9 +39,8 @@ int main(int argc, char** argv) {
   gScene = options->scene;
   gEngine = std::make_unique<engine::Engine>();
 
-  app::StartSettings settings;
-  settings.sets = options->sets;
-  settings.dataDir = engine::DataPath::Default();
+  app::StartSettings settings = app::SettingsFrom(*options);
+  if (settings.dataDir.empty()) settings.dataDir = engine::DataPath::Default();
   if (engine::Status s = app::PrepareEngine(*gEngine, settings); !s) {
     Fail("The game data is broken: " + s.ErrorMessage());
     return 3;
