@@ -343,13 +343,15 @@ TEST_F(CharaVMCameraTest, WithoutACameraControllerALevelChangeMovesNoCamera) {
 // The real states, steered through the input manager's controller source.
 TEST_F(CharaVMTest, RunsTurnsAndPicksBlocksThroughThePhysicsStep) {
   vm->Init(model);
-  FieldBlock* mine = MakeBlock(0, 1, {0, chara_tests::kStageY + 1, 4});
-  FieldBlock* high = MakeBlock(2, 1, {0.0f, chara_tests::kStageY + 1, 6});
-  FieldBlock* theirs = MakeBlock(0, 2, {0.0f, chara_tests::kStageY + 1, 8});
+  // Held by Ref: a taken block shrinks away and is destroyed, so a raw pointer would dangle.
+  const engine::Ref<FieldBlock> mine = MakeBlock(0, 1, {0, chara_tests::kStageY + 1, 4});
+  const engine::Ref<FieldBlock> high = MakeBlock(2, 1, {0.0f, chara_tests::kStageY + 1, 6});
+  const engine::Ref<FieldBlock> theirs = MakeBlock(0, 2, {0.0f, chara_tests::kStageY + 1, 8});
   Stick(0, 1);
   RunSeconds(2.1);  // about 10.5 m straight ahead at 5 m/s
   EXPECT_NEAR(Position().z, 11.5f, 0.15f);
-  EXPECT_TRUE(mine->IsPickedUp());
+  EXPECT_TRUE(!mine || mine->IsPickedUp());
+  ASSERT_TRUE(high && theirs) << "blocks that are not taken stay";
   EXPECT_FALSE(high->IsPickedUp());
   EXPECT_FALSE(theirs->IsPickedUp());
   EXPECT_NEAR(model->Score().Value(), 1.0f + 0.2f, 1e-4);  // the block and two move awards
