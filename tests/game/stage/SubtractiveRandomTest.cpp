@@ -21,6 +21,9 @@ TEST(SubtractiveRandom, FirstDrawsPerSeed) {
       {5, {726643700, 610783965, 564707973, 1342984399, 995276750}},
       {42, {1434747710, 302596119, 269548474, 1122627734, 361709742}},
       {123456, {570869451, 228016717, 63082525, 791561502, 1781384151}},
+      // Seeds above the generator's seed constant mix negative table entries with wrap-around.
+      {2000000000, {224431583, 2141996799, 1553033465, 1565626964, 1582548916}},
+      {INT32_MAX, {1559595546, 1755192844, 1649316172, 1198642031, 442452829}},
   };
   for (const SeedCase& c : cases) {
     game::SubtractiveRandom random(c.seed);
