@@ -2,6 +2,7 @@
 #include "game/core/CharaTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/core/CharaPoseAnimator.h"
 #include "game/core/CharaView.h"
 #include "game/core/CharacterAnimator.h"
 #include "game/core/SnowBallView.h"
@@ -10,4 +11,5 @@ void RegisterCharaTypes(engine::TypeRegistry& registry) {
   registry.Component<CharaView>("CharaView");
   registry.Component<SnowBallView>("SnowBallView");
   registry.Component<CharacterAnimator>("CharacterAnimator");
+  registry.Component<CharaPoseAnimator>("CharaPoseAnimator");
 }
