@@ -1,0 +1,142 @@
+// Bad input to the runner: options it does not know (exit 2 with the usage text), data overrides
+// naming nothing (exit 3), and a stage naming templates that do not exist (exit 3 naming the
+// member and the path); plus the executable's own headless play.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "tests/integration/PlayFixture.h"
+
+namespace integration {
+namespace {
+
+TEST_F(PlayTest, ExecutablePlaysHeadlessAndWritesTheReportToStandardOutput) {
+  const RunResult r = RunExecutable({"--headless", "--data-dir", DataDir(), "--input", "forward", "--report", "-"},
+                                    temp.Path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json report = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << r.out;
+  EXPECT_EQ(report["scene"], "Ingame");
+  EXPECT_EQ(report["plays"], 1);
+  for (const char* key : {"seconds", "frames", "physicsSteps", "clearPopupAt", "state", "score", "level",
+                          "snowBallScale", "moveSpeed", "fieldIndex", "position", "blocksPicked"})
+    EXPECT_TRUE(report.contains(key)) << key;
+}
+
+TEST_F(PlayTest, ExecutablePrintsAReadableSummary) {
+  const RunResult r = RunExecutable({"--headless", "--data-dir", DataDir(), "--seconds", "1"}, temp.Path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("60 frames"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("50 physics steps"), std::string::npos) << r.out;
+}
+
+class BadOptionTest : public PlayTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(BadOptionTest, ExitsTwoWithUsage) {
+  std::vector<std::string> args = {"--headless", "--data-dir", DataDir()};
+  const std::vector<std::string>& bad = GetParam();
+  args.insert(args.end(), bad.begin(), bad.end());
+  const RunResult r = RunExecutable(args, temp.Path());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("usage: snowroll"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(bad.front()), std::string::npos) << "the message names the option: " << r.err;
+  EXPECT_EQ(r.out, "") << "nothing was played";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadOptionTest,
+    ::testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--plays", "0"},
+                      std::vector<std::string>{"--plays", "two"}, std::vector<std::string>{"--seconds", "-1"},
+                      std::vector<std::string>{"--seconds", "nan"}, std::vector<std::string>{"--seed", "-3"},
+                      std::vector<std::string>{"--input", "sideways"}, std::vector<std::string>{"--set", "PlayTime"},
+                      std::vector<std::string>{"--set", "GeneralData.=1"}, std::vector<std::string>{"--replay"},
+                      std::vector<std::string>{"--replay", "same", "--record", "same"}));
+
+struct BadSet {
+  const char* assignment;
+  const char* message;
+};
+
+class BadSetTest : public PlayTest, public ::testing::WithParamInterface<BadSet> {};
+
+TEST_P(BadSetTest, ExitsThreeNamingWhatIsWrong) {
+  const RunResult r = Play({"--set", GetParam().assignment, "--seconds", "1"});
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(File("report.json")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, BadSetTest,
+                         ::testing::Values(BadSet{"NoSuch.Field=1", "NoSuch"},
+                                           BadSet{"GeneralData.NoField=1", "NoField"},
+                                           BadSet{"GeneralData.PlayTime=abc", "PlayTime"},
+                                           BadSet{"GeneralData.StartCameraEnabled=7", "StartCameraEnabled"}));
+
+// A copy of the built-in assets with one file changed.
+class BrokenAssetsTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    std::error_code ec;
+    std::filesystem::copy(AssetRoot(), Assets(), std::filesystem::copy_options::recursive, ec);
+    ASSERT_FALSE(ec) << ec.message();
+  }
+  std::filesystem::path Assets() const { return temp.Path() / "assets"; }
+  void Replace(const std::string& relative, const std::string& from, const std::string& to) {
+    const std::filesystem::path file = Assets() / relative;
+    std::string text = testing_support::TempDir::Read(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " not in " << relative;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  }
+  RunResult PlayCopy() { return Play({"--assets", Assets().string(), "--seconds", "2", "--input", "forward"}); }
+};
+
+TEST_F(BrokenAssetsTest, UnchangedCopyPlays) {
+  const RunResult r = PlayCopy();
+  EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(BrokenAssetsTest, StageNamingAnUnknownFieldNamesTheMemberAndFile) {
+  Replace("Data/StageData.json", "\"Snow_01\"", "\"Snow_99\"");
+  const RunResult r = PlayCopy();
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("Contents[1].FieldName"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Snow_99"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("StageData.json"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(File("report.json")));
+}
+
+TEST_F(BrokenAssetsTest, MissingFieldTemplateNamesTheMemberAndPath) {
+  std::filesystem::remove(Assets() / "Prefabs/Field/Dirt_01.json");
+  const RunResult r = PlayCopy();
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("FieldName"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Prefabs/Field/Dirt_01"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(File("report.json")));
+}
+
+TEST_F(BrokenAssetsTest, MissingBlockTemplateNamesTheMemberAndPath) {
+  Replace("Data/StageData.json", "\"Prefabs/Item/FieldBlock\"", "\"Prefabs/Item/Gone\"");
+  const RunResult r = PlayCopy();
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("BlockPrefabPath"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Prefabs/Item/Gone"), std::string::npos) << r.err;
+}
+
+TEST_F(BrokenAssetsTest, StageDataThatIsNotJsonNamesTheFile) {
+  std::ofstream(Assets() / "Data/StageData.json", std::ios::binary | std::ios::trunc) << "{\"Contents\": [";
+  const RunResult r = PlayCopy();
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("StageData.json"), std::string::npos) << r.err;
+}
+
+TEST_F(PlayTest, UnknownSceneExitsThreeNamingIt) {
+  const RunResult r = Play({"--scene", "NoSuchScene", "--seconds", "1"});
+  EXPECT_EQ(r.code, 3);
+  EXPECT_NE(r.err.find("NoSuchScene"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace integration
