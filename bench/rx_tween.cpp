@@ -19,7 +19,7 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
   std::vector<float> values(count, 0.0f);
   for (int i = 0; i < count; ++i) {
     float* v = &values[i];
-    engine::DoTween([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::TweenTo([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
   auto& manager = engine.GetService<engine::TweenManager>();
   for (auto _ : state) {

@@ -144,18 +144,18 @@ TweenHandle DoRotate(Transform& target, const glm::vec3& eulerDegrees, float dur
       eulerDegrees, duration, mode);
 }
 
-TweenHandle DoTween(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+TweenHandle TweenTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
   return MakeValueTween<float>(std::move(getter), std::move(setter), end, duration);
 }
-TweenHandle DoTween(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
+TweenHandle TweenTo(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
                     const glm::vec2& end, float duration) {
   return MakeValueTween<glm::vec2>(std::move(getter), std::move(setter), end, duration);
 }
-TweenHandle DoTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
+TweenHandle TweenTo(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                     const glm::vec3& end, float duration) {
   return MakeValueTween<glm::vec3>(std::move(getter), std::move(setter), end, duration);
 }
-TweenHandle DoTween(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
+TweenHandle TweenTo(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
                     const glm::vec4& end, float duration) {
   return MakeValueTween<glm::vec4>(std::move(getter), std::move(setter), end, duration);
 }

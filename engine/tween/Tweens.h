@@ -34,12 +34,12 @@ TweenHandle DoRotate(Transform& target, const glm::vec3& eulerDegrees, float dur
 
 // Getter/setter tweens: the getter gives the start value when the tween begins; the setter gets
 // every value on the way (eased, not clamped, so back and elastic curves overshoot).
-TweenHandle DoTween(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-TweenHandle DoTween(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
+TweenHandle TweenTo(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+TweenHandle TweenTo(std::function<glm::vec2()> getter, std::function<void(const glm::vec2&)> setter,
                     const glm::vec2& end, float duration);
-TweenHandle DoTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
+TweenHandle TweenTo(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                     const glm::vec3& end, float duration);
-TweenHandle DoTween(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
+TweenHandle TweenTo(std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
                     const glm::vec4& end, float duration);  // also colours (engine::Color)
 
 TweenHandle CreateSequence();

@@ -90,14 +90,14 @@ void CameraController::UpdateCameraDistanceRatio(const glm::vec3& followOffset, 
   }
   const engine::Ease ease = general ? general->PlayerMuscleRateCameraMoveEase : engine::Ease::Unset;
   engine::Ref<engine::VirtualCamera> camera(main);
-  engine::TweenHandle follow = engine::DoTween(
+  engine::TweenHandle follow = engine::TweenTo(
       [camera] { return camera ? camera->FollowOffset() : glm::vec3(0.0f); },
       [camera](const glm::vec3& v) {
         if (camera) camera->SetFollowOffset(v);
       },
       followOffset, duration);
   follow.SetEase(ease).SetLink(GetGameObject());
-  engine::TweenHandle tracked = engine::DoTween(
+  engine::TweenHandle tracked = engine::TweenTo(
       [camera] { return camera ? camera->TrackedObjectOffset() : glm::vec3(0.0f); },
       [camera](const glm::vec3& v) {
         if (camera) camera->SetTrackedObjectOffset(v);

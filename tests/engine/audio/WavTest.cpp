@@ -25,7 +25,7 @@ void PutId(Bytes& b, const char* id) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(id[i]));
 }
 
-struct WavSpec {
+struct WavShape {
   uint16_t format = 1;
   uint16_t channels = 1;
   uint32_t rate = 8000;
@@ -39,7 +39,7 @@ struct WavSpec {
   Bytes chunkBeforeData;   // a whole extra chunk (id + size + body)
 };
 
-Bytes MakeWav(const WavSpec& s) {
+Bytes MakeWav(const WavShape& s) {
   Bytes body;
   PutId(body, "WAVE");
   if (s.withFmt) {
@@ -76,22 +76,22 @@ Bytes Samples16(std::initializer_list<int16_t> values) {
 TEST(WavTest, DecodesPcmVariants) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavShape shape;
     int channels;
     std::vector<int16_t> samples;
   };
-  WavSpec mono16;
+  WavShape mono16;
   mono16.data = Samples16({0, 1000, -32768, 32767});
-  WavSpec stereo8;
+  WavShape stereo8;
   stereo8.channels = 2;
   stereo8.bits = 8;
   stereo8.data = {128, 0, 255, 129};
-  WavSpec oddChunk = mono16;  // a LIST chunk of odd length, padded to even, before the data
+  WavShape oddChunk = mono16;  // a LIST chunk of odd length, padded to even, before the data
   oddChunk.chunkBeforeData = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
-  WavSpec extensible = mono16;
+  WavShape extensible = mono16;
   extensible.format = 0xFFFE;
   extensible.fmtSize = 40;
-  WavSpec partialFrame = mono16;
+  WavShape partialFrame = mono16;
   partialFrame.data.push_back(7);  // a last, incomplete sample is dropped
   partialFrame.chunkBeforeData = {};
   const Case cases[] = {
@@ -101,7 +101,7 @@ TEST(WavTest, DecodesPcmVariants) {
       {"partial last frame", partialFrame, 1, {0, 1000, -32768, 32767}},
   };
   for (const auto& c : cases) {
-    const Bytes bytes = MakeWav(c.spec);
+    const Bytes bytes = MakeWav(c.shape);
     auto clip = engine::AudioClip::ParseWav(bytes, "SE/PickUp.wav");
     ASSERT_TRUE(clip.Ok()) << c.what << ": " << clip.ErrorMessage();
     EXPECT_EQ((*clip)->Name(), "PickUp") << c.what;
@@ -119,7 +119,7 @@ TEST(WavTest, DecodesPcmVariants) {
 }
 
 TEST(WavTest, LengthFromFramesAndRate) {
-  WavSpec s;
+  WavShape s;
   s.channels = 2;
   s.rate = 1000;
   s.data = Bytes(2 * 2 * 250, 0);  // 250 stereo frames
@@ -134,10 +134,10 @@ TEST(WavTest, BadFilesAreRefusedWithAReason) {
     Bytes bytes;
     const char* mustMention;
   };
-  WavSpec base;
+  WavShape base;
   base.data = Samples16({1, 2});
   auto with = [&](auto change) {
-    WavSpec s = base;
+    WavShape s = base;
     change(s);
     return MakeWav(s);
   };
@@ -150,15 +150,15 @@ TEST(WavTest, BadFilesAreRefusedWithAReason) {
       {"text", {'h', 'e', 'l', 'l', 'o'}, "not a WAV file"},
       {"RIFX", notRiff, "not a WAV file"},
       {"not WAVE", notWave, "not a WAV file"},
-      {"no fmt", with([](WavSpec& s) { s.withFmt = false; }), "no \"fmt \" chunk"},
-      {"no data", with([](WavSpec& s) { s.withData = false; }), "no \"data\" chunk"},
-      {"float samples", with([](WavSpec& s) { s.format = 3; }), "format 3 is not PCM"},
-      {"24-bit", with([](WavSpec& s) { s.bits = 24; }), "24 bits per sample"},
-      {"6 channels", with([](WavSpec& s) { s.channels = 6; }), "6 channels"},
-      {"zero rate", with([](WavSpec& s) { s.rate = 0; }), "sample rate 0"},
-      {"bad block align", with([](WavSpec& s) { s.blockAlignDelta = 1; }), "block align"},
-      {"short fmt", with([](WavSpec& s) { s.fmtSize = 12; }), "too short"},
-      {"truncated data", with([](WavSpec& s) { s.dataSizeDelta = 1000; }), "truncated"},
+      {"no fmt", with([](WavShape& s) { s.withFmt = false; }), "no \"fmt \" chunk"},
+      {"no data", with([](WavShape& s) { s.withData = false; }), "no \"data\" chunk"},
+      {"float samples", with([](WavShape& s) { s.format = 3; }), "format 3 is not PCM"},
+      {"24-bit", with([](WavShape& s) { s.bits = 24; }), "24 bits per sample"},
+      {"6 channels", with([](WavShape& s) { s.channels = 6; }), "6 channels"},
+      {"zero rate", with([](WavShape& s) { s.rate = 0; }), "sample rate 0"},
+      {"bad block align", with([](WavShape& s) { s.blockAlignDelta = 1; }), "block align"},
+      {"short fmt", with([](WavShape& s) { s.fmtSize = 12; }), "too short"},
+      {"truncated data", with([](WavShape& s) { s.dataSizeDelta = 1000; }), "truncated"},
   };
   for (const auto& c : cases) {
     auto clip = engine::AudioClip::ParseWav(c.bytes, "SE/Broken.wav");
@@ -170,7 +170,7 @@ TEST(WavTest, BadFilesAreRefusedWithAReason) {
 
 TEST(WavTest, LoadsRealFilesAndNamesMissingOnes) {
   testing_support::TempDir dir;
-  WavSpec s;
+  WavShape s;
   s.data = Samples16({5, -5, 5});
   const Bytes bytes = MakeWav(s);
   const std::string path = dir.Write("SE/Blip.wav", std::string(bytes.begin(), bytes.end())).string();

@@ -57,7 +57,7 @@ class TweenTest : public testing_support::EngineTest {};
 TEST_F(TweenTest, DefaultEaseIsOutQuadInGameTime) {
   float value = 0;
   int completions = 0;
-  auto h = engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+  auto h = engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
                .OnComplete([&] { ++completions; });
   RunSeconds(0.5);
   EXPECT_NEAR(value, 0.75f, 1e-3);
@@ -102,12 +102,12 @@ TEST_F(TweenTest, OneLongFrameFiresEveryCallbackInsideItInOrder) {
   float a = 0, b = 0;
   auto seq = engine::CreateSequence();
   seq.AppendCallback([&] { log.push_back("start"); })
-      .Append(engine::DoTween([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f).OnComplete([&] {
+      .Append(engine::TweenTo([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.1f).OnComplete([&] {
         log.push_back("a done " + std::to_string(static_cast<int>(std::lround(a))));
       }))
       .AppendCallback([&] { log.push_back("middle"); })
       .AppendInterval(0.05f)
-      .Append(engine::DoTween([&] { return b; }, [&](float v) { b = v; }, 2.0f, 0.1f).OnComplete([&] {
+      .Append(engine::TweenTo([&] { return b; }, [&](float v) { b = v; }, 2.0f, 0.1f).OnComplete([&] {
         log.push_back("b done");
       }))
       .AppendCallback([&] { log.push_back("end"); })
@@ -151,7 +151,7 @@ TEST_F(TweenTest, JumpThenSinkStartsTheSinkWhereTheJumpLanded) {
 TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
   float value = 0;
   int completions = 0;
-  engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+  engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
       .SetEase(Ease::Linear)
       .SetLoops(3, engine::LoopType::Yoyo)
       .OnComplete([&] { ++completions; });
@@ -173,7 +173,7 @@ TEST_F(TweenTest, YoyoLoopsPlayEveryOtherLoopBackwards) {
 
 TEST_F(TweenTest, RestartLoopsBeginAgainFromTheStartValue) {
   float value = 2;
-  engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f)
+  engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f)
       .SetEase(Ease::Linear)
       .SetLoops(-1);
   RunSeconds(3.25);
@@ -212,9 +212,9 @@ TEST_F(TweenTest, PingPongSequenceRollsBackThroughItsParts) {
 TEST_F(TweenTest, JoinedPartsRunSideBySide) {
   glm::vec3 follow(0), tracked(0);
   auto seq = engine::CreateSequence();
-  seq.Append(engine::DoTween([&] { return follow; }, [&](const glm::vec3& v) { follow = v; }, glm::vec3(0, 4, -8), 1.0f)
+  seq.Append(engine::TweenTo([&] { return follow; }, [&](const glm::vec3& v) { follow = v; }, glm::vec3(0, 4, -8), 1.0f)
                  .SetEase(Ease::Linear))
-      .Join(engine::DoTween([&] { return tracked; }, [&](const glm::vec3& v) { tracked = v; }, glm::vec3(0, 2, 0), 1.0f)
+      .Join(engine::TweenTo([&] { return tracked; }, [&](const glm::vec3& v) { tracked = v; }, glm::vec3(0, 2, 0), 1.0f)
                 .SetEase(Ease::Linear))
       .SetEase(Ease::Linear);
   EXPECT_FLOAT_EQ(seq.Duration(), 1.0f);
@@ -226,7 +226,7 @@ TEST_F(TweenTest, JoinedPartsRunSideBySide) {
 TEST_F(TweenTest, KillWithoutCompletionStopsWhereItStands) {
   float value = 0;
   int completions = 0;
-  auto h = engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+  auto h = engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
                .SetEase(Ease::Linear)
                .OnComplete([&] { ++completions; });
   RunSeconds(0.25);
@@ -238,7 +238,7 @@ TEST_F(TweenTest, KillWithoutCompletionStopsWhereItStands) {
   h.Kill(true);  // a dead handle does nothing
   EXPECT_EQ(completions, 0);
 
-  auto h2 = engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 5.0f, 1.0f).OnComplete([&] {
+  auto h2 = engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 5.0f, 1.0f).OnComplete([&] {
     ++completions;
   });
   RunSeconds(0.1);
@@ -252,7 +252,7 @@ TEST_F(TweenTest, TweenLinkedToADestroyedObjectDiesSilently) {
   auto* target = Create("Target");
   float value = 0;
   int updates = 0, completions = 0;
-  auto linked = engine::DoTween([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+  auto linked = engine::TweenTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
                     .SetLink(*owner)
                     .OnUpdate([&] { ++updates; })
                     .OnComplete([&] { ++completions; });
@@ -275,10 +275,10 @@ TEST_F(TweenTest, TweenLinkedToADestroyedObjectDiesSilently) {
 
 TEST_F(TweenTest, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {
   float a = 0, b = 0;
-  auto first = engine::DoTween([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.0f);
+  auto first = engine::TweenTo([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.0f);
   Tick();
   EXPECT_FALSE(first.IsActive());
-  auto second = engine::DoTween([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
+  auto second = engine::TweenTo([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
   EXPECT_EQ(first.Index(), second.Index());  // the slot was reused
   first.Kill();
   first.SetEase(Ease::Linear);
