@@ -5,10 +5,8 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 
-#if __has_include("engine/assets/TypeRegistry.h")
 #include "engine/assets/TypeRegistry.h"
 #define SNOWROLL_HAVE_TYPE_REGISTRY 1
-#endif
 
 namespace engine {
 

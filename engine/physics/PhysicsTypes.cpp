@@ -2,7 +2,6 @@
 // documents can create them. Compiled once the type registry is part of the build.
 #include "engine/physics/PhysicsTypes.h"
 
-#if __has_include("engine/assets/TypeRegistry.h")
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -19,4 +18,3 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
 }
 
 }  // namespace engine
-#endif

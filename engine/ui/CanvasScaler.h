@@ -7,10 +7,8 @@
 
 #include "engine/core/Component.h"
 
-#if __has_include("engine/assets/Describe.h")
 #include "engine/assets/Describe.h"
 #define SNOWROLL_UI_SCALER_NAMES 1
-#endif
 
 namespace engine {
 

@@ -1,10 +1,8 @@
 // Where a UI text sits inside its rectangle, with the names used in scene documents.
 #pragma once
 
-#if __has_include("engine/assets/Describe.h")
 #include "engine/assets/Describe.h"
 #define SNOWROLL_UI_ENUM_NAMES 1
-#endif
 
 namespace engine {
 

@@ -12,10 +12,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
-#if __has_include("engine/assets/TypeRegistry.h")
 #include "engine/assets/TypeRegistry.h"
 #define SNOWROLL_HAVE_TYPE_REGISTRY 1
-#endif
 
 namespace engine {
 
