@@ -20,13 +20,17 @@ void OnGlfwError(int code, const char* description) {
   LastGlfwError() = std::string(description ? description : "unknown") + " (" + std::to_string(code) + ")";
 }
 
-int g_windows = 0;  // GLFW stays initialised while a window lives
+// The window system is started with the first window and kept for the rest of the process: closing
+// it (glfwTerminate) unloads the system GL driver, whose internal allocations are then lost for good,
+// about 7 KB per start/stop cycle, and that shows as leaks in every sanitizer run that opens a window.
+// Restarting it for each window would also pay the driver's start-up again. The process exit closes
+// the display connection.
 
 }  // namespace
 
 Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Create(const WindowOptions& options) {
   glfwSetErrorCallback(OnGlfwError);
-  if (g_windows == 0 && !glfwInit())
+  if (!glfwInit())  // returns at once once started
     return MakeError("window: cannot start the window system (is there a display? try xvfb-run): " +
                      LastGlfwError());
   glfwDefaultWindowHints();
@@ -46,11 +50,9 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Create(const WindowOptions
   }
   if (!window) {
     const std::string why = LastGlfwError();
-    if (g_windows == 0) glfwTerminate();
     return MakeError("window: cannot create a " + std::to_string(options.width) + "x" +
                      std::to_string(options.height) + " window with an OpenGL ES 3.0 context: " + why);
   }
-  ++g_windows;
   auto out = std::unique_ptr<DesktopWindow>(new DesktopWindow());
   out->_window = window;
   glfwMakeContextCurrent(window);
@@ -61,7 +63,6 @@ Result<std::unique_ptr<DesktopWindow>> DesktopWindow::Create(const WindowOptions
 DesktopWindow::~DesktopWindow() {
   if (!_window) return;
   glfwDestroyWindow(_window);
-  if (--g_windows == 0) glfwTerminate();
 }
 
 void DesktopWindow::MakeCurrent() { glfwMakeContextCurrent(_window); }
