@@ -1,6 +1,8 @@
 // Task completion hand-over and the process-wide unobserved-failure handler.
 #include "engine/task/Task.h"
 
+#include <vector>
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -40,6 +42,18 @@ void FinishTask(TaskPromiseBase& p) {
   if (p.detached) {
     if (p.error && !p.observed) ReportUnobservedFailure(*p.error);
     p.self.destroy();
+  }
+}
+
+void ReleaseAbandonedTask(TaskPromiseBase& waiting) {
+  std::vector<TaskPromiseBase*> chain;  // innermost first
+  for (TaskPromiseBase* p = &waiting; p != nullptr; p = p->continuation) chain.push_back(p);
+  // An awaited task is held by the awaiting frame (the operand of its co_await): releasing that
+  // frame marks it detached, and only then may its own frame go. A task still held anywhere else
+  // stays, with everything it awaits.
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!(*it)->detached) return;
+    (*it)->self.destroy();
   }
 }
 

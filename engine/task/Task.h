@@ -32,6 +32,10 @@ struct TaskPromiseBase {
 
 // The task has completed (normally or with an error): hand over to whoever waits, or clean up.
 void FinishTask(TaskPromiseBase& promise);
+// The task waits for a wake-up that was dropped and will never come (the engine and its scheduler
+// went away first). Releases the frames of its whole await chain, outermost first, when nobody
+// holds the outermost task; a chain some Task object still refers to is left alone.
+void ReleaseAbandonedTask(TaskPromiseBase& waiting);
 void ReportUnobservedFailure(const Error& error);
 
 struct FinalAwaiter {

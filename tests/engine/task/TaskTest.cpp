@@ -83,6 +83,33 @@ TEST_F(TaskTest, AwaitedValuesArriveInOrder) {
   EXPECT_EQ(seen, 42);
 }
 
+Task<int> GuardedScore(double seconds, int value, int* released) {
+  FrameGuard guard{released};
+  co_await engine::Delay(seconds);
+  co_return value;
+}
+
+Task<> AwaitsGuardedScore(std::vector<std::string>& log, int* released) {
+  FrameGuard guard{released};
+  const int value = co_await GuardedScore(5.0, 7, released);
+  log.push_back("got " + std::to_string(value));
+}
+
+// A forgotten task still waiting when its engine goes away (a game closed during the opening
+// camera) is released with it, the whole await chain, without running on.
+TEST_F(TaskTest, ForgottenTasksWaitingOnADelayAreReleasedWithTheEngine) {
+  std::vector<std::string> log;
+  int released = 0;
+  engine::Forget(Opening(log, 2.0, &released));
+  engine::Forget(AwaitsGuardedScore(log, &released));
+  RunSeconds(1.0);
+  EXPECT_EQ(released, 0);
+  engine.reset();
+  EXPECT_EQ(released, 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"start camera"}));
+  EXPECT_TRUE(unobserved.empty());
+}
+
 Task<> FailLater(double seconds, std::string message, int* released) {
   FrameGuard guard{released};
   co_await engine::Delay(seconds);
