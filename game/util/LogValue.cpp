@@ -10,6 +10,9 @@
 std::string LogValue::Number(double value, int maxDigits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // 17 significant digits read back as any double, so more are never needed (and the buffer
+  // stays large enough for every form).
+  if (maxDigits > 17) maxDigits = 17;
   char buffer[64];
   for (int digits = 1; digits <= maxDigits; ++digits) {
     std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
