@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Bootstrap.h"
+#include "app/InputDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/platform/desktop/DesktopFrontEnd.h"
@@ -32,7 +33,13 @@ int RunDesktop(const Options& o, std::ostream& err) {
     return 3;
   }
   if (!o.screenshot.empty()) {
-    for (int i = 0; i < o.frames; ++i) front.Value()->FrameFixed(1.0f / 60.0f, i + 1 < o.frames);
+    // A screenshot can show a run in progress: --input forward or random steers the player.
+    InputDriver driver(o.input);
+    driver.Restart();
+    for (int i = 0; i < o.frames; ++i) {
+      driver.BeforeFrame();
+      front.Value()->FrameFixed(1.0f / 60.0f, i + 1 < o.frames);
+    }
     if (engine::Status s = front.Value()->SaveScreenshot(o.screenshot); !s) {
       err << "snowroll: " << s.ErrorMessage() << "\n";
       return 1;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bootstrap.h"
+#include "app/InputDriver.h"
 #include "app/PlayProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -22,7 +23,6 @@ namespace app {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFinger = 1;
 
 // A number as the trace and the report write it: seven significant digits, so the files read
 // plainly and stay identical between runs.
@@ -34,53 +34,6 @@ double Plain(double v) {
 }
 nlohmann::json Vec(glm::vec2 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y)}); }
 nlohmann::json Vec(glm::vec3 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y), Plain(v.z)}); }
-
-// Drives the on-screen joystick with a scripted finger: held straight up (forward) or moved to
-// a new random direction every second (random). Scene mode leaves the input to the scene.
-class InputDriver {
- public:
-  explicit InputDriver(InputMode mode) : _mode(mode) {}
-
-  // A new play: the joystick is a new object, so the finger goes down afresh.
-  void Restart() {
-    if (_mode == InputMode::Scene) return;
-    auto& script = engine::Input::Get().Scripted();
-    if (_down) script.TouchUp(kFinger);
-    _down = false;
-    _framesToDown = 2;
-  }
-
-  void BeforeFrame() {
-    if (_mode == InputMode::Scene) return;
-    auto& script = engine::Input::Get().Scripted();
-    const glm::vec2 screen = engine::Screen::Size();
-    const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
-    const float reach = std::min(screen.x, screen.y) * 0.3f;
-    if (_framesToDown > 0) {
-      if (--_framesToDown == 0) {
-        script.TouchDown(kFinger, anchor);
-        _down = true;
-        _frame = 0;
-      }
-      return;
-    }
-    if (!_down) return;
-    if (_mode == InputMode::Forward) {
-      if (_frame == 1) script.TouchMove(kFinger, anchor + glm::vec2(0, reach));
-    } else if (_frame % 60 == 1) {
-      // Mostly forward, so random plays still travel along the run.
-      const float angle = engine::Random::Range(-2.2f, 2.2f);
-      script.TouchMove(kFinger, anchor + reach * glm::vec2(std::sin(angle), std::cos(angle)));
-    }
-    ++_frame;
-  }
-
- private:
-  InputMode _mode;
-  bool _down = false;
-  int _framesToDown = 0;
-  long _frame = 0;
-};
 
 nlohmann::json SnapshotFields(const std::optional<PlayerSnapshot>& p) {
   nlohmann::json j;

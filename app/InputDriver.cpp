@@ -1,0 +1,49 @@
+#include "app/InputDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/input/scripted/ScriptedInputBackend.h"
+#include "engine/math/Random.h"
+#include "engine/ui/Screen.h"
+
+namespace app {
+namespace {
+constexpr int kFinger = 1;
+}
+
+void InputDriver::Restart() {
+  if (_mode == InputMode::Scene) return;
+  auto& script = engine::Input::Get().Scripted();
+  if (_down) script.TouchUp(kFinger);
+  _down = false;
+  _framesToDown = 2;
+}
+
+void InputDriver::BeforeFrame() {
+  if (_mode == InputMode::Scene) return;
+  auto& script = engine::Input::Get().Scripted();
+  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
+  const float reach = std::min(screen.x, screen.y) * 0.3f;
+  if (_framesToDown > 0) {
+    if (--_framesToDown == 0) {
+      script.TouchDown(kFinger, anchor);
+      _down = true;
+      _frame = 0;
+    }
+    return;
+  }
+  if (!_down) return;
+  if (_mode == InputMode::Forward) {
+    if (_frame == 1) script.TouchMove(kFinger, anchor + glm::vec2(0, reach));
+  } else if (_frame % 60 == 1) {
+    // Mostly forward, so random plays still travel along the run.
+    const float angle = engine::Random::Range(-2.2f, 2.2f);
+    script.TouchMove(kFinger, anchor + reach * glm::vec2(std::sin(angle), std::cos(angle)));
+  }
+  ++_frame;
+}
+
+}  // namespace app
