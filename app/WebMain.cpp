@@ -27,15 +27,16 @@ void Fail(const std::string& message) {
   engine::WebFrontEnd::ShowPageError(message);
 }
 
-}  // namespace
+app::Options gOptions;
+// Plays begun on this page: a loaded scene counts once its first frame has run (its start-up,
+// which makes the characters, runs in that frame).
+int gPlays = 0;
+int gLoadsSeen = 0;
+bool gAwaitingFirstFrame = false;
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  engine::Result<app::Options> options = app::ParseOptions(args);
-  if (!options) {
-    Fail("Bad address options: " + options.ErrorMessage());
-    return 2;
-  }
+// Starts the game once the browser storage behind the data folder has been read back.
+void StartGame() {
+  const app::Options* options = &gOptions;
   gScene = options->scene;
   gEngine = std::make_unique<engine::Engine>();
 
@@ -43,24 +44,31 @@ int main(int argc, char** argv) {
   if (settings.dataDir.empty()) settings.dataDir = engine::DataPath::Default();
   if (engine::Status s = app::PrepareEngine(*gEngine, settings); !s) {
     Fail("The game data is broken: " + s.ErrorMessage());
-    return 3;
+    return;
   }
   auto front = engine::WebFrontEnd::Create(*gEngine);
   if (!front) {
     Fail(front.ErrorMessage());
-    return 1;
+    return;
   }
   gFront = std::move(front.Value());
   if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
   if (engine::Status s = app::StartScene(*gEngine, gScene); !s) {
     Fail("The scene \"" + gScene + "\" cannot start: " + s.ErrorMessage());
-    return 3;
+    return;
   }
   gFront->SetStateProvider([](nlohmann::json& state) {
     state["scene"] = gScene;
     state["clearPopup"] = app::PlayProbe::ClearPopupOpen();
-    // Plays begun on this page: every reload of the scene starts the next one.
-    state["plays"] = gEngine->GetWorld().LoadCount();
+    const int loads = gEngine->GetWorld().LoadCount();
+    if (loads != gLoadsSeen) {
+      gLoadsSeen = loads;  // loaded at the end of this frame: its play begins with the next one
+      gAwaitingFirstFrame = true;
+    } else if (gAwaitingFirstFrame) {
+      gAwaitingFirstFrame = false;
+      ++gPlays;
+    }
+    state["plays"] = gPlays;
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;
       state["score"] = p->score;
@@ -74,5 +82,29 @@ int main(int argc, char** argv) {
     }
   });
   gFront->StartMainLoop();
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void snowroll_start() { StartGame(); }
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::Result<app::Options> options = app::ParseOptions(args);
+  if (!options) {
+    Fail("Bad address options: " + options.ErrorMessage());
+    return 2;
+  }
+  gOptions = *options;
+  // Preferences live in browser storage: mount it on the data folder and read it back first.
+  EM_ASM({
+    var dir = '/persistent';
+    try { FS.mkdir(dir); } catch (e) {}
+    try { FS.mount(IDBFS, {}, dir); } catch (e) { console.warn('storage: ' + e); }
+    FS.syncfs(true, function(error) {
+      if (error) console.warn('storage: ' + error);
+      Module.ccall('snowroll_start', null, [], []);
+    });
+  });
   return 0;
 }
