@@ -7,8 +7,50 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+// The enabled cameras of one engine, in creation order.
+class CameraList : public Service {
+ public:
+  explicit CameraList(Engine&) {}
+  ~CameraList() override {
+    for (Camera* c : _cameras) c->_list = nullptr;
+  }
+  void Add(Camera& c) {
+    c._list = this;
+    auto at = std::upper_bound(_cameras.begin(), _cameras.end(), &c,
+                               [](const Camera* a, const Camera* b) { return a->_sequence < b->_sequence; });
+    _cameras.insert(at, &c);
+  }
+  void Remove(Camera& c) {
+    c._list = nullptr;
+    _cameras.erase(std::remove(_cameras.begin(), _cameras.end(), &c), _cameras.end());
+  }
+  const std::vector<Camera*>& Cameras() const { return _cameras; }
+
+ private:
+  std::vector<Camera*> _cameras;
+};
+
+namespace {
+uint64_t gNextCameraSequence = 1;
+}
+
+Camera::Camera() : _sequence(gNextCameraSequence++) {}
+
+Camera::~Camera() {
+  if (_list) _list->Remove(*this);
+}
+
+void Camera::OnEnable() {
+  if (!_list) Engine::Current().GetService<CameraList>().Add(*this);
+}
+
+void Camera::OnDisable() {
+  if (_list) _list->Remove(*this);
+}
 
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& t = GetTransform();
@@ -25,8 +67,12 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Camera* Camera::Main() {
-  for (Camera* c : Engine::Current().GetWorld().FindObjectsByType<Camera>())
-    if (c->Enabled()) return c;
+  CameraList* list = Engine::Current().FindService<CameraList>();
+  if (!list) return nullptr;
+  // Listed cameras are enabled; one destroyed this frame or under an object switched off by
+  // re-parenting is passed over, as a search of the world would.
+  for (Camera* c : list->Cameras())
+    if (c->Enabled() && World::Findable(*c)) return c;
   return nullptr;
 }
 

@@ -3,6 +3,8 @@
 // the clear colour. A CameraBrain on the same object moves it to the shown virtual camera.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -11,6 +13,9 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   float FieldOfView() const { return _fieldOfView; }
   void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
   float NearClipPlane() const { return _nearClipPlane; }
@@ -25,8 +30,12 @@ class Camera : public Component {
   // View to clip space for a viewport of width / height `aspect` (depth -1..1, as GLES wants it).
   glm::mat4 ProjectionMatrix(float aspect) const;
 
-  // The first enabled camera on an active object, or nullptr.
+  // The first enabled camera on an active object, or nullptr. Enabled cameras keep themselves on a
+  // short list of the engine's, so this never searches the world.
   static Camera* Main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   template <class D>
   static void Describe(D& d) {
@@ -37,6 +46,9 @@ class Camera : public Component {
   }
 
  private:
+  friend class CameraList;
+  class CameraList* _list = nullptr;  // the engine's list while enabled
+  uint64_t _sequence = 0;             // creation order: the first camera made wins
   float _fieldOfView = 60.0f;
   float _nearClipPlane = 0.3f;
   float _farClipPlane = 1000.0f;

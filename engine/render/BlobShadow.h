@@ -3,12 +3,14 @@
 // fades as the object rises above the ground.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
-class BlobShadow : public Component {
+class BlobShadow : public RenderComponent {
  public:
+  BlobShadow() : RenderComponent(RenderKind::Shadow) {}
+
   float Radius() const { return _radius; }
   void SetRadius(float radius) { _radius = radius; }
   float Opacity() const { return _opacity; }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/core/Transform.h"
 #include "engine/render/BlobShadow.h"
@@ -12,6 +11,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TextLayout.h"
@@ -114,8 +114,38 @@ void AppendText(DynamicBatch& batch, const Font& font, const std::string& text, 
 
 }  // namespace
 
+namespace {
+
+template <class T>
+void TakeDrawable(const std::vector<RenderComponent*>& listed, std::vector<T*>& out) {
+  for (RenderComponent* c : listed)
+    if (c->Enabled() && World::Findable(*c)) out.push_back(static_cast<T*>(c));
+}
+
+// How many renderers ahead AddMeshes starts fetching from memory.
+constexpr size_t kFetchAhead = 16;
+
+// Asks for `lines` cache lines from `p` on without waiting for them.
+inline void Prefetch(const void* p, int lines) {
+#if defined(__GNUC__) || defined(__clang__)
+  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
+#else
+  (void)p;
+  (void)lines;
+#endif
+}
+
+template <class T>
+T* FirstDrawable(const std::vector<RenderComponent*>& listed) {
+  for (RenderComponent* c : listed)
+    if (c->Enabled() && World::Findable(*c)) return static_cast<T*>(c);
+  return nullptr;
+}
+
+}  // namespace
+
 void FrameBuilder::Collect(World& world) {
-  _meshes.clear();
+  _meshes = nullptr;
   _shadows.clear();
   _lines.clear();
   _trails.clear();
@@ -123,23 +153,27 @@ void FrameBuilder::Collect(World& world) {
   _labels.clear();
   _light = nullptr;
   _settings = nullptr;
-  // Exact type checks are far cheaper than a cast per kind and component; the render components
-  // are not meant to be derived from.
-  for (Component* c : world.FindObjectsByType<Component>()) {
-    if (!c->Enabled()) continue;
-    const std::type_info& t = typeid(*c);
-    if (t == typeid(MeshRenderer)) _meshes.push_back(static_cast<MeshRenderer*>(c));
-    else if (t == typeid(BlobShadow)) _shadows.push_back(static_cast<BlobShadow*>(c));
-    else if (t == typeid(LineRenderer)) _lines.push_back(static_cast<LineRenderer*>(c));
-    else if (t == typeid(TrailRenderer)) _trails.push_back(static_cast<TrailRenderer*>(c));
-    else if (t == typeid(ParticleSystem)) _particles.push_back(static_cast<ParticleSystem*>(c));
-    else if (t == typeid(TextLabel)) _labels.push_back(static_cast<TextLabel*>(c));
-    else if (t == typeid(Light) && !_light) _light = static_cast<Light*>(c);
-    else if (t == typeid(RenderSettings) && !_settings) _settings = static_cast<RenderSettings*>(c);
-  }
+  RenderRegistry* registry = RenderRegistry::ForWorld(world);
+  if (!registry) return;  // nothing was ever enabled in this world
+  // The registry drops components as they are disabled or destroyed; the check here also leaves out
+  // those destroyed this frame and those under an object switched off by re-parenting.
+  _meshes = &registry->Listed(RenderKind::Mesh);  // many: sorted out in one pass while batching
+  TakeDrawable(registry->Listed(RenderKind::Shadow), _shadows);
+  TakeDrawable(registry->Listed(RenderKind::Line), _lines);
+  TakeDrawable(registry->Listed(RenderKind::Trail), _trails);
+  TakeDrawable(registry->Listed(RenderKind::Particles), _particles);
+  TakeDrawable(registry->Listed(RenderKind::Label), _labels);
+  _light = FirstDrawable<Light>(registry->Listed(RenderKind::Light));
+  _settings = FirstDrawable<RenderSettings>(registry->Listed(RenderKind::Settings));
 }
 
 void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame) {
+  // The instance lists of the last frame keep their memory for this one.
+  for (auto* batches : {&frame.opaque, &frame.transparent})
+    for (MeshBatch& b : *batches) {
+      b.instances.clear();
+      _spareInstances.push_back(std::move(b.instances));
+    }
   frame.Clear();
   if (!frame.font) frame.font = Font::Fallback();
   Collect(world);
@@ -174,31 +208,53 @@ void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame)
 void FrameBuilder::AddMeshes(RenderFrame& frame) {
   _opaqueIndex.clear();
   _transparentIndex.clear();
+  _poses.Clear();
+  if (!_meshes) return;
   const glm::vec3 eye = frame.camera.position;
-  for (MeshRenderer* r : _meshes) {
-    if (!r->Enabled() || !r->Visible()) continue;
-    std::shared_ptr<Mesh> mesh;
-    if (MeshFilter* f = r->GetComponent<MeshFilter>()) mesh = f->SharedMesh();
-    if (!mesh) mesh = r->FallbackMesh();
+  const std::vector<RenderComponent*>& list = *_meshes;
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    // The renderers, their objects and transforms lie all over the heap and drawing reads little of
+    // each: fetch them some steps ahead, so that the waits for memory overlap instead of adding up.
+    if (i + kFetchAhead < count) Prefetch(list[i + kFetchAhead], 3);
+    if (i + kFetchAhead / 2 < count) Prefetch(&list[i + kFetchAhead / 2]->GetGameObject(), 2);
+    if (i + kFetchAhead / 4 < count) {
+      const GameObject& g = list[i + kFetchAhead / 4]->GetGameObject();
+      Prefetch(&g.GetTransform(), 2);
+      if (const GameObject* parent = g.Parent()) Prefetch(parent, 2);
+    }
+    auto* r = static_cast<MeshRenderer*>(list[i]);
+    if (!r->Enabled() || !r->Visible() || r->IsDestroyPending()) continue;
+    if (r->GetGameObject().IsSuspended()) continue;
+    const std::shared_ptr<Mesh>& mesh = r->DrawnMesh();
     if (!mesh || mesh->vertices.empty()) continue;
-    const glm::mat4 model = r->GetTransform().LocalToWorldMatrix();
+    // Activation is checked with the pose, where the ancestors' part is shared: the registry drops
+    // renderers as they are switched off, this also leaves out those re-parented under an
+    // inactive object.
+    const WorldPoseCache::Pose pose = _poses.Resolve(r->GetTransform());
+    if (!pose.active) continue;
+    const glm::mat4& model = pose.world;
     const float depth = glm::length(glm::vec3(model[3]) - eye);
-    const auto& materials = r->SharedMaterials();
+    const size_t materialCount = r->MaterialCount();
     for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
       if (mesh->subMeshes[s].empty()) continue;
-      std::shared_ptr<Material> material;
-      if (!materials.empty()) material = materials[std::min<size_t>(s, materials.size() - 1)];
+      const size_t slot = std::min<size_t>(s, materialCount > 0 ? materialCount - 1 : 0);
+      Material* material = slot == 0 ? r->FirstMaterial() : r->SharedMaterials()[slot].get();
       const bool transparent = material && material->Transparent();
       auto& index = transparent ? _transparentIndex : _opaqueIndex;
       auto& batches = transparent ? frame.transparent : frame.opaque;
-      const BatchKey key{mesh.get(), s, material.get()};
+      const BatchKey key{mesh.get(), s, material};
       auto [it, inserted] = index.try_emplace(key, batches.size());
       if (inserted) {
         MeshBatch& b = batches.emplace_back();
         b.mesh = mesh;
         b.subMesh = s;
-        b.material = material;
+        if (materialCount > 0) b.material = r->SharedMaterials()[slot];
         b.depth = depth;
+        if (!_spareInstances.empty()) {
+          b.instances = std::move(_spareInstances.back());
+          _spareInstances.pop_back();
+        }
       }
       MeshBatch& b = batches[it->second];
       b.instances.push_back(model);

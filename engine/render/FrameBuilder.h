@@ -1,8 +1,11 @@
-// FrameBuilder: turns the world into a RenderFrame. Walks the active, enabled renderers, groups
-// mesh renderers by (mesh, sub-mesh, material) into instanced batches — all blocks of one kind
-// become one draw whatever their number — and builds the dynamic geometry: camera-facing ribbons
-// for lines, flat ribbons for trails, particle billboards, blob shadows, text quads and the UI
-// items (the UI system's draw list, y up, flipped here to the screen's y down). Keeps its containers between frames so that a steady scene allocates nothing.
+// FrameBuilder: turns the world into a RenderFrame. Reads the enabled render components from the
+// engine's RenderRegistry (never the whole world), groups mesh renderers by (mesh, sub-mesh,
+// material) into instanced batches — all blocks of one kind become one draw whatever their number —
+// and builds the dynamic geometry: camera-facing ribbons for lines, flat ribbons for trails,
+// particle billboards, blob shadows, text quads and the UI items (the UI system's draw list, y up,
+// flipped here to the screen's y down). Keeps its containers, and the frame's instance lists,
+// between frames so that a steady scene allocates nothing; world matrices of shared parents are
+// worked out once per frame.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
+#include "engine/render/WorldPoseCache.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -30,8 +34,9 @@ class FrameBuilder {
     size_t operator()(const BatchKey& k) const;
   };
 
-  // One walk over the world's active components sorts out what this frame draws.
+  // Takes this frame's drawable components from the registry lists.
   void Collect(World& world);
+
   void AddMeshes(RenderFrame& frame);
   void AddShadows(RenderFrame& frame);
   void AddLines(RenderFrame& frame);
@@ -40,7 +45,7 @@ class FrameBuilder {
   void AddLabels(RenderFrame& frame);
   void AddUi(const UiDrawList& ui, RenderFrame& frame);
 
-  std::vector<class MeshRenderer*> _meshes;
+  const std::vector<class RenderComponent*>* _meshes = nullptr;  // the registry's list
   std::vector<class BlobShadow*> _shadows;
   std::vector<class LineRenderer*> _lines;
   std::vector<class TrailRenderer*> _trails;
@@ -50,6 +55,8 @@ class FrameBuilder {
   class RenderSettings* _settings = nullptr;
 
   std::unordered_map<BatchKey, size_t, BatchKeyHash> _opaqueIndex, _transparentIndex;
+  WorldPoseCache _poses;
+  std::vector<std::vector<glm::mat4>> _spareInstances;  // last frame's instance lists, emptied
 };
 
 // Geometry helpers shared with tests and tools.

@@ -5,12 +5,14 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
-class Light : public Component {
+class Light : public RenderComponent {
  public:
+  Light() : RenderComponent(RenderKind::Light) {}
+
   glm::vec4 Color() const { return _color; }
   void SetColor(const glm::vec4& color) { _color = color; }
   float Intensity() const { return _intensity; }

@@ -8,14 +8,16 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderEnums.h"
 
 namespace engine {
 
-class LineRenderer : public Component {
+class LineRenderer : public RenderComponent {
  public:
+  LineRenderer() : RenderComponent(RenderKind::Line) {}
+
   int PositionCount() const { return static_cast<int>(_positions.size()); }
   // Grows with points at the origin or drops points from the end.
   void SetPositionCount(int count);

@@ -12,9 +12,14 @@ namespace engine {
 class MeshFilter : public Component {
  public:
   std::shared_ptr<Mesh> SharedMesh() const { return _mesh; }
-  void SetSharedMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+  const std::shared_ptr<Mesh>& SharedMeshRef() const { return _mesh; }  // without a copy
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh);
   // The held mesh; an empty one is created when none is set, so builders can fill it at once.
   std::shared_ptr<Mesh> GetMesh();
+
+  // Tell the renderers of the object that its filters changed (they keep the mesh they draw).
+  void Awake() override;
+  void OnDestroy() override;
 
   template <class D>
   static void Describe(D& d) {
@@ -22,7 +27,9 @@ class MeshFilter : public Component {
   }
 
  private:
+  void NotifyRenderers();
   std::shared_ptr<Mesh> _mesh;
+  bool _awake = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,33 @@
 // MeshRenderer: material slots and per-renderer instances.
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/render/MeshFilter.h"
+
 namespace engine {
+
+void MeshRenderer::OnEnable() {
+  // The object may have gained or lost a filter while this renderer was off; a document may have
+  // set the slots directly.
+  _meshKnown = false;
+  MergeSingle();
+  NoteMaterials();
+  RenderComponent::OnEnable();
+}
+
+const std::shared_ptr<Mesh>& MeshRenderer::DrawnMesh() {
+  if (!_meshKnown) {
+    MeshFilter* filter = GetComponent<MeshFilter>();
+    _drawnMesh = filter ? filter->SharedMesh() : nullptr;
+    if (!_drawnMesh) _drawnMesh = _mesh;
+    _meshKnown = true;
+  }
+  return _drawnMesh;
+}
+
+void MeshRenderer::NoteMaterials() const {
+  _firstMaterial = _materials.empty() ? nullptr : _materials[0].get();
+  _materialCount = _materials.size();
+}
 
 void MeshRenderer::MergeSingle() const {
   if (!_material) return;
@@ -10,6 +36,7 @@ void MeshRenderer::MergeSingle() const {
   else if (!_materials[0])
     _materials[0] = _material;
   _material.reset();
+  NoteMaterials();
 }
 
 const std::vector<std::shared_ptr<Material>>& MeshRenderer::SharedMaterials() const {
@@ -21,6 +48,7 @@ void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> mat
   _material.reset();
   _materials = std::move(materials);
   _instanced.assign(_materials.size(), false);
+  NoteMaterials();
 }
 
 std::shared_ptr<Material> MeshRenderer::SharedMaterial() const {
@@ -34,6 +62,7 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   _materials[0] = std::move(material);
   _instanced.resize(_materials.size(), false);
   _instanced[0] = false;
+  NoteMaterials();
 }
 
 std::shared_ptr<Material> MeshRenderer::GetMaterial() {
@@ -44,6 +73,7 @@ std::shared_ptr<Material> MeshRenderer::GetMaterial() {
     _materials[0] = _materials[0] ? _materials[0]->Clone() : std::make_shared<Material>();
     _instanced[0] = true;
   }
+  NoteMaterials();
   return _materials[0];
 }
 
@@ -55,6 +85,7 @@ const std::vector<std::shared_ptr<Material>>& MeshRenderer::GetMaterials() {
     _materials[i] = _materials[i] ? _materials[i]->Clone() : std::make_shared<Material>();
     _instanced[i] = true;
   }
+  NoteMaterials();
   return _materials;
 }
 

@@ -7,14 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshFilter;
+
+class MeshRenderer : public RenderComponent {
  public:
+  MeshRenderer() : RenderComponent(RenderKind::Mesh) {}
+
   // The materials as assigned (shared with other renderers).
   const std::vector<std::shared_ptr<Material>>& SharedMaterials() const;
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
@@ -32,11 +36,31 @@ class MeshRenderer : public Component {
 
   // Mesh drawn when the object has no MeshFilter (scenes may name it on the renderer itself).
   std::shared_ptr<Mesh> FallbackMesh() const { return _mesh; }
-  void SetFallbackMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+  const std::shared_ptr<Mesh>& FallbackMeshRef() const { return _mesh; }  // without a copy
+  void SetFallbackMesh(std::shared_ptr<Mesh> mesh) {
+    _mesh = std::move(mesh);
+    _meshKnown = false;
+  }
 
   // Whether this renderer drops a blob shadow is up to BlobShadow; this only hides it from the camera.
   bool Visible() const { return _visible; }
   void SetVisible(bool visible) { _visible = visible; }
+
+  // The mesh drawn: the one of the object's (first) MeshFilter, else the fallback mesh. Looked up
+  // once and kept until a filter of the object joins, leaves or changes its mesh, so that drawing
+  // neither searches the object's components nor visits the filter every frame.
+  const std::shared_ptr<Mesh>& DrawnMesh();
+  // The first material slot and the slot count, kept beside the renderer for drawing.
+  Material* FirstMaterial() const {
+    MergeSingle();
+    return _firstMaterial;
+  }
+  size_t MaterialCount() const {
+    MergeSingle();
+    return _materialCount;
+  }
+
+  void OnEnable() override;
 
   template <class D>
   static void Describe(D& d) {
@@ -47,7 +71,10 @@ class MeshRenderer : public Component {
   }
 
  private:
+  friend class MeshFilter;
   void MergeSingle() const;
+  void ForgetFilter() { _meshKnown = false; }
+  void NoteMaterials() const;
 
   // "material" from a document is folded into the first slot of "materials" on first use.
   mutable std::vector<std::shared_ptr<Material>> _materials;
@@ -55,6 +82,10 @@ class MeshRenderer : public Component {
   std::vector<bool> _instanced;  // slot holds this renderer's own copy
   std::shared_ptr<Mesh> _mesh;
   bool _visible = true;
+  std::shared_ptr<Mesh> _drawnMesh;
+  bool _meshKnown = false;
+  mutable Material* _firstMaterial = nullptr;
+  mutable size_t _materialCount = 0;
 };
 
 }  // namespace engine

@@ -12,13 +12,15 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-class ParticleSystem : public Component {
+class ParticleSystem : public RenderComponent {
  public:
+  ParticleSystem() : RenderComponent(RenderKind::Particles) {}
+
   struct Particle {
     glm::vec3 position;
     glm::vec3 velocity;

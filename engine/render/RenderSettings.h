@@ -5,12 +5,14 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
-class RenderSettings : public Component {
+class RenderSettings : public RenderComponent {
  public:
+  RenderSettings() : RenderComponent(RenderKind::Settings) {}
+
   glm::vec4 SkyTop() const { return _skyTop; }
   void SetSkyTop(const glm::vec4& c) { _skyTop = c; }
   glm::vec4 SkyHorizon() const { return _skyHorizon; }

@@ -8,13 +8,15 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/RenderEnums.h"
 
 namespace engine {
 
-class TextLabel : public Component {
+class TextLabel : public RenderComponent {
  public:
+  TextLabel() : RenderComponent(RenderKind::Label) {}
+
   const std::string& Text() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
   float FontSize() const { return _fontSize; }

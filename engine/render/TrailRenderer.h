@@ -8,13 +8,15 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/render/RenderComponent.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-class TrailRenderer : public Component {
+class TrailRenderer : public RenderComponent {
  public:
+  TrailRenderer() : RenderComponent(RenderKind::Trail) {}
+
   struct Point {
     glm::vec3 position;
     double time;  // game time at which it was laid
