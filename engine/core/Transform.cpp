@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Euler.h"
@@ -109,6 +110,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const glm::vec3 worldPos = Position();
   const glm::quat worldRot = Rotation();
   const glm::vec3 worldScale = LossyScale();
+  const bool wasActive = self.ActiveInHierarchy();
 
   // Take ownership out of the old owner.
   std::unique_ptr<GameObject> owned;
@@ -147,6 +149,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                             parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
   }
   MarkChanged();
+  // Moving under an inactive parent (or out from under one) switches the subtree off (or on).
+  const bool nowActive = self.ActiveInHierarchy();
+  if (nowActive != wasActive && !self._suspended)
+    Engine::Current().GetWorld().OnActivationChanged(self, nowActive);
 }
 
 size_t Transform::ChildCount() const { return GetGameObject()._children.size(); }

@@ -218,6 +218,20 @@ TEST_F(LifecycleTest, PauseRunsHooksAndFreezesTime) {
   EXPECT_LT(engine::Time::TimeSinceStart() - before, 0.05);
 }
 
+TEST_F(LifecycleTest, ReparentingUnderAnInactiveObjectSwitchesTheSubtreeOffAndBack) {
+  engine::GameObject* off = Create("Off");
+  off->SetActive(false);
+  engine::GameObject* a = Create("A");
+  a->AddComponent<Recorder>();
+  Create("C", &a->GetTransform())->AddComponent<Recorder>();
+  log.clear();
+  a->GetTransform().SetParent(&off->GetTransform());
+  EXPECT_THAT(log, ElementsAre("A.OnDisable", "C.OnDisable"));
+  log.clear();
+  a->GetTransform().SetParent(nullptr);
+  EXPECT_THAT(log, ElementsAre("A.OnEnable", "C.OnEnable"));
+}
+
 TEST_F(LifecycleTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
   engine::GameObject* root = Create("R");
   root->AddComponent<Passive>();
