@@ -15,6 +15,9 @@
 
 class BaseState : public IState {
  public:
+  // Degrees per second the snowball rolls while the character runs or rides it.
+  static constexpr float kSnowBallRollSpeed = 200.0f;
+
   ~BaseState() override = default;
 
   // Copies the four references of `arg`.
@@ -31,6 +34,12 @@ class BaseState : public IState {
 
   // After a crossing: the model moves to the next field (if there is one) and back to running.
   void EnterNextField();
+  // Moves the character through its kinematic mover, or its transform when it has none.
+  void MoveBy(const glm::vec3& displacement);
+  // One running step of `step` seconds: turns the facing toward (dir.x, 0, dir.y) by at most the
+  // general turning speed, then moves along the new facing at the model's speed. Needs a model
+  // and a transform.
+  void TurnAndRun(glm::vec2 dir, float step);
 
   std::shared_ptr<CharaModel> _model;
   engine::Ref<CharaView> _view;

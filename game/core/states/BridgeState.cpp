@@ -36,12 +36,7 @@ void BridgeState::Move(glm::vec2 dir) {
   engine::Transform* t = _transform.Get();
   if (!t) return;
   const float s = dir.y >= 0.0f ? 1.0f : -1.0f;
-  const glm::vec3 displacement(0.0f, 0.0f, s * _moveSpeed * engine::Time::FixedDeltaTime());
-  if (engine::CharacterController* controller = _controller.Get()) {
-    controller->Move(displacement);
-  } else {
-    t->Translate(displacement);
-  }
+  MoveBy(glm::vec3(0.0f, 0.0f, s * _moveSpeed * engine::Time::FixedDeltaTime()));
   t->SetRotation(engine::EulerToQuat({0.0f, s > 0.0f ? 0.0f : 180.0f, 0.0f}));
   CheckReturn();
 }

@@ -71,17 +71,7 @@ void GoalState::Move(glm::vec2 dir) {
   engine::Transform* t = _transform.Get();
   if (!t) return;
   const float step = engine::Time::FixedDeltaTime();
-  const GeneralData* general = Parameter::I() ? Parameter::I()->General() : nullptr;
-  const float rotateSpeed = general ? general->RotateSpeed : 0.0f;
-  const glm::vec3 forward =
-      engine::RotateTowards(t->Forward(), glm::vec3(dir.x, 0.0f, dir.y), rotateSpeed * step, 0.0f);
-  t->SetForward(forward);
-  const glm::vec3 displacement = forward * _model->MoveSpeed() * step;
-  if (engine::CharacterController* controller = _controller.Get()) {
-    controller->Move(displacement);
-  } else {
-    t->Translate(displacement);
-  }
+  TurnAndRun(dir, step);
 
   SnowBallView* ball = view ? view->SnowBall() : nullptr;
   if (ball) ball->Rotate(kSnowBallRollSpeed, step);

@@ -18,8 +18,6 @@
 
 class GoalState : public BaseState {
  public:
-  // Degrees per second the snowball rolls while the character moves.
-  static constexpr float kSnowBallRollSpeed = 200.0f;
   // The final jump: metres per unit of the last input, drop below take-off, hop height, duration;
   // then the sink to kSinkHeight over kSinkDuration.
   static constexpr float kJumpDistance = 10.0f;

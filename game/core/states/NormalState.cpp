@@ -37,17 +37,7 @@ void NormalState::Move(glm::vec2 dir) {
   if (!t || !_model) return;
   const float step = engine::Time::FixedDeltaTime();
 
-  const GeneralData* general = Parameter::I() ? Parameter::I()->General() : nullptr;
-  const float rotateSpeed = general ? general->RotateSpeed : 0.0f;
-  const glm::vec3 forward = engine::RotateTowards(t->Forward(), glm::vec3(dir.x, 0.0f, dir.y), rotateSpeed * step, 0.0f);
-  t->SetForward(forward);
-
-  const glm::vec3 displacement = forward * _model->MoveSpeed() * step;
-  if (engine::CharacterController* controller = _controller.Get()) {
-    controller->Move(displacement);
-  } else {
-    t->Translate(displacement);
-  }
+  TurnAndRun(dir, step);
 
   if (const Field* field = _model->CurrentField()) {
     glm::vec3 pos = t->Position();
@@ -65,9 +55,7 @@ void NormalState::Move(glm::vec2 dir) {
     t->SetPosition(pos);
   }
 
-  if (view) {
-    if (SnowBallView* ball = view->SnowBall()) ball->Rotate(kSnowBallRollSpeed, step);
-  }
+  if (view) view->RotateSnowBall(kSnowBallRollSpeed, step);
   CountElaspDistance();
 }
 

@@ -13,9 +13,6 @@ class BaseGimmick;
 
 class NormalState : public BaseState {
  public:
-  // Degrees per second the snowball rolls while the character runs.
-  static constexpr float kSnowBallRollSpeed = 200.0f;
-
   void OnStart() override;
   void OnUpdate(glm::vec2 dir) override;
   void OnFrameUpdate() override;
