@@ -41,13 +41,11 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
 }
 
 engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignment) {
-  const size_t dot = assignment.find('.');
-  const size_t eq = assignment.find('=');
-  if (dot == std::string::npos || eq == std::string::npos || dot == 0 || eq < dot + 2)
-    return engine::MakeError("--set: \"" + assignment + "\" is not of the form Asset.Field=VALUE");
-  const std::string assetName = assignment.substr(0, dot);
-  const std::string field = assignment.substr(dot + 1, eq - dot - 1);
-  const std::string value = assignment.substr(eq + 1);
+  engine::Result<Override> parts = SplitOverride(assignment);
+  if (!parts) return parts.TakeError();
+  const std::string& assetName = parts->asset;
+  const std::string& field = parts->field;
+  const std::string& value = parts->value;
 
   auto& assets = engine.GetService<engine::AssetDatabase>();
   const engine::TypeRegistry::DataType* type = assets.Registry().FindData(assetName);

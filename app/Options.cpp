@@ -27,6 +27,14 @@ std::optional<long long> ToLong(const std::string& s) {
 
 }  // namespace
 
+engine::Result<Override> SplitOverride(const std::string& assignment) {
+  const size_t dot = assignment.find('.');
+  const size_t eq = assignment.find('=');
+  if (dot == std::string::npos || eq == std::string::npos || dot == 0 || dot + 1 >= eq)
+    return engine::MakeError("--set: \"" + assignment + "\" is not of the form Asset.Field=VALUE");
+  return Override{assignment.substr(0, dot), assignment.substr(dot + 1, eq - dot - 1), assignment.substr(eq + 1)};
+}
+
 const char* Usage() {
   return "usage: snowroll [options]\n"
          "  --headless            run without a window (fixed 1/60 s frames, no sound)\n"
@@ -92,10 +100,7 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.assetsDir) || o.assetsDir.empty()) return fail("--assets needs a folder");
     } else if (a == "--set") {
       if (!value(v)) return fail("--set needs Asset.Field=VALUE");
-      const size_t dot = v.find('.');
-      const size_t eq = v.find('=');
-      if (dot == std::string::npos || eq == std::string::npos || dot == 0 || dot + 1 >= eq)
-        return fail("--set: \"" + v + "\" is not of the form Asset.Field=VALUE");
+      if (engine::Result<Override> parts = SplitOverride(v); !parts) return parts.TakeError();
       o.sets.push_back(v);
     } else if (a == "--replay") {
       if (!value(o.replay) || o.replay.empty()) return fail("--replay needs a recording name");

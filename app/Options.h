@@ -34,6 +34,17 @@ struct Options {
 };
 
 engine::Result<Options> ParseOptions(const std::vector<std::string>& args);
+
+// One "Asset.Field=VALUE" data override, split into its parts.
+struct Override {
+  std::string asset;
+  std::string field;
+  std::string value;
+};
+// The parts of `assignment`; an error when it is not of the form Asset.Field=VALUE (asset and
+// field not empty; the value may be).
+engine::Result<Override> SplitOverride(const std::string& assignment);
+
 const char* Usage();
 
 // The longest run a headless play may take when nothing else bounds it.
