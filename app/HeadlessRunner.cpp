@@ -17,6 +17,7 @@
 #include "engine/input/scripted/ScriptedInputBackend.h"
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/ui/Screen.h"
 
 namespace app {
@@ -52,14 +53,14 @@ nlohmann::json SnapshotFields(const std::optional<PlayerSnapshot>& p) {
   return j;
 }
 
-bool WriteText(const std::string& target, const std::string& text, std::ostream& out) {
+// To standard output for "-", else the whole file at once (temp file + rename): a reader never sees
+// half a report, and a failed write leaves the previous one.
+engine::Status WriteText(const std::string& target, const std::string& text, std::ostream& out) {
   if (target == "-") {
     out << text;
-    return true;
+    return {};
   }
-  std::ofstream file(target, std::ios::binary | std::ios::trunc);
-  file << text;
-  return static_cast<bool>(file);
+  return engine::WriteFileAtomically(target, text);
 }
 
 }  // namespace
@@ -205,10 +206,11 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   for (auto it = fields.begin(); it != fields.end(); ++it) report[it.key()] = it.value();
   report["blocksPicked"] = blocksPicked;
 
-  if (!o.report.empty() && !WriteText(o.report, report.dump(2) + "\n", out)) {
-    err << "snowroll: cannot write the report \"" << o.report << "\"\n";
-    return 2;
-  }
+  if (!o.report.empty())
+    if (engine::Status s = WriteText(o.report, report.dump(2) + "\n", out); !s) {
+      err << "snowroll: cannot write the report \"" << o.report << "\": " << s.ErrorMessage() << "\n";
+      return 2;
+    }
   if (!o.quiet && o.report != "-") {
     std::ostringstream s;
     s << "snowroll: scene " << o.scene << ", " << Plain(engine::Time::TimeSinceStart()) << " s of play ("

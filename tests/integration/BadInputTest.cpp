@@ -31,6 +31,17 @@ TEST_F(PlayTest, ExecutablePrintsAReadableSummary) {
   EXPECT_NE(r.out.find("50 physics steps"), std::string::npos) << r.out;
 }
 
+TEST_F(PlayTest, AReportThatCannotBeWrittenExitsTwoNamingItAndLeavesNoTempFile) {
+  const std::string taken = File("taken");
+  std::filesystem::create_directory(taken);
+  const RunResult r = RunExecutable(
+      {"--headless", "--data-dir", DataDir(), "--quiet", "--seconds", "1", "--report", taken}, temp.Path());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("cannot write the report \"" + taken + "\""), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+  EXPECT_FALSE(std::filesystem::exists(taken + ".tmp"));
+}
+
 class BadOptionTest : public PlayTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(BadOptionTest, ExitsTwoWithUsage) {
