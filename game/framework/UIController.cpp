@@ -1,22 +1,13 @@
 // UIController: the play countdown and its label; see UIController.h.
 #include "game/framework/UIController.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/core/Parameter.h"
 #include "game/framework/VeskPopupManager.h"
+#include "game/util/WholeNumberText.h"
 
-std::string UIController::FormatRemainTime(float seconds) {
-  const double rounded = std::round(static_cast<double>(seconds));  // halves away from zero
-  char digits[32];
-  if (!std::isfinite(rounded)) return "00:" + std::to_string(rounded);
-  std::snprintf(digits, sizeof digits, "%s%02lld", rounded < 0 ? "-" : "",
-                static_cast<long long>(std::fabs(rounded)));
-  return std::string("00:") + digits;
-}
+std::string UIController::FormatRemainTime(float seconds) { return "00:" + WholeNumberText(seconds); }
 
 void UIController::StartTimer() {
   const Parameter* parameter = Parameter::I();

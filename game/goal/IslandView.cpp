@@ -1,7 +1,6 @@
 // IslandView: label and material set-up, and the brightening on landing.
 #include "game/goal/IslandView.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -10,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/platform/Log.h"
-
+#include "game/util/WholeNumberText.h"
 
 namespace {
 
@@ -33,10 +32,7 @@ std::string IslandView::LabelText(float scoreRate) {
 }
 
 std::string IslandView::MaterialPath(float scoreRate) {
-  const long rounded = std::lround(scoreRate);  // halves away from zero
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%s%02ld", rounded < 0 ? "-" : "", rounded < 0 ? -rounded : rounded);
-  return std::string("Materials/Goal/Island_") + digits;
+  return "Materials/Goal/Island_" + WholeNumberText(scoreRate);
 }
 
 void IslandView::Init() {
