@@ -13,9 +13,6 @@ constexpr double kSunkY = -4.0;
 
 class GoalSceneTest : public PlayTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(AssetRoot() / "Scenes/Goal.json")) GTEST_SKIP() << "no goal scene in the assets";
-  }
   // The run ends with the character sunk, its score spent.
   void ExpectSunk(const nlohmann::json& report) {
     ASSERT_TRUE(report.is_object());
