@@ -6,16 +6,13 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/assets/TypeRegistry.h"
-#define SNOWROLL_HAVE_TYPE_REGISTRY 1
 
 namespace engine {
 
-void RegisterAudioTypes([[maybe_unused]] TypeRegistry& registry) {
-#ifdef SNOWROLL_HAVE_TYPE_REGISTRY
+void RegisterAudioTypes(TypeRegistry& registry) {
   registry.Component<AudioSource>("AudioSource");
   registry.Component<AudioListener>("AudioListener");
   registry.Loader<AudioClip>(".wav", [](const std::string& file) { return AudioClip::LoadWavFile(file); });
-#endif
 }
 
 }  // namespace engine

@@ -13,12 +13,10 @@
 #include "engine/ui/UiText.h"
 
 #include "engine/assets/TypeRegistry.h"
-#define SNOWROLL_HAVE_TYPE_REGISTRY 1
 
 namespace engine {
 
-void RegisterUiTypes([[maybe_unused]] TypeRegistry& registry) {
-#ifdef SNOWROLL_HAVE_TYPE_REGISTRY
+void RegisterUiTypes(TypeRegistry& registry) {
   registry.Component<Canvas>("Canvas");
   registry.Component<CanvasScaler>("CanvasScaler");
   registry.Component<RectLayout>("RectLayout");
@@ -28,7 +26,6 @@ void RegisterUiTypes([[maybe_unused]] TypeRegistry& registry) {
   registry.Component<UiText>("UiText");
   registry.Component<SafeArea>("SafeArea");
   registry.Component<Joystick>("Joystick");
-#endif
 }
 
 }  // namespace engine
