@@ -1,10 +1,11 @@
 // Input settings: defaults and the checked JSON reader.
 #include "engine/input/InputSettings.h"
 
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -124,11 +125,9 @@ Result<InputSettings> InputSettings::Parse(std::string_view text, std::string_vi
 }
 
 Result<InputSettings> InputSettings::LoadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return MakeError(path + ": cannot open input settings");
-  std::ostringstream buf;
-  buf << in.rdbuf();
-  return Parse(buf.str(), path);
+  Result<std::string> text = ReadWholeFile(path);
+  if (!text) return text.TakeError();
+  return Parse(text.Value(), path);
 }
 
 }  // namespace engine

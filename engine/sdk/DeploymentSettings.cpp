@@ -8,11 +8,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -96,11 +95,9 @@ static Status ReadLayer(const std::string& path, bool required,
     if (!required) return {};
     return MakeError(path + ": deployment settings file not found");
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return MakeError(path + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  Result<std::string> text = ReadWholeFile(path);
+  if (!text) return text.TakeError();
+  const nlohmann::json doc = nlohmann::json::parse(text.Value(), nullptr, false);
   if (doc.is_discarded()) return MakeError(path + ": not valid JSON");
   if (!doc.is_object()) return MakeError(path + ": expected a JSON object of settings");
   for (auto it = doc.begin(); it != doc.end(); ++it) {
