@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/input/scripted/ScriptedInputBackend.h"
 #include "engine/platform/Log.h"
 
@@ -12,15 +12,6 @@ namespace engine {
 namespace {
 
 bool Live(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Moved || p == TouchPhase::Stationary; }
-
-std::string AssetRoot() {
-#ifdef __EMSCRIPTEN__
-  return "/assets";
-#else
-  if (const char* env = std::getenv("SNOWROLL_ASSETS"); env && *env) return env;
-  return SNOWROLL_ASSET_ROOT;
-#endif
-}
 
 }  // namespace
 
@@ -35,7 +26,7 @@ Input::~Input() { _engine.RemovePhase(_phaseId); }
 Input& Input::Get() { return Engine::Current().GetService<Input>(); }
 
 void Input::LoadDefaultSettings() {
-  const std::string path = AssetRoot() + "/Settings/InputSettings.json";
+  const std::string path = AssetDatabase::DefaultRoot() + "/Settings/InputSettings.json";
   auto loaded = InputSettings::LoadFile(path);
   if (loaded) {
     _settings = std::move(loaded.Value());
