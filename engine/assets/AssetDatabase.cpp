@@ -9,12 +9,7 @@
 namespace engine {
 namespace {
 
-bool HasExtension(std::string_view path) {
-  const size_t slash = path.find_last_of('/');
-  const std::string_view leaf = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  return leaf.find('.') != std::string_view::npos;
-}
-
+// From the last dot of the leaf name on (".json"); empty when the leaf has no dot.
 std::string ExtensionOf(std::string_view path) {
   const size_t slash = path.find_last_of('/');
   const size_t dot = path.find_last_of('.');
@@ -91,8 +86,7 @@ Result<std::shared_ptr<void>> AssetDatabase::LoadFresh(const std::string& path, 
     if (!made) return MakeError("built-in asset '" + path + "' could not be made");
     return made;
   }
-  if (HasExtension(path)) {
-    const std::string extension = ExtensionOf(path);
+  if (const std::string extension = ExtensionOf(path); !extension.empty()) {
     const std::string file = FileFor(path, "");
     if (!Exists(path, "")) return MakeError("asset '" + path + "' not found (" + file + ")");
     if (extension == ".json") return LoadJson(path, file, type);
