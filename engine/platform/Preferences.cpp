@@ -60,6 +60,13 @@ void Preferences::Reload() {
   _values.clear();
   const std::string kept = _file + ".corrupt";
   std::filesystem::rename(_file, kept, ec);
+  if (ec) {
+    // The unreadable file stays where it is: never write over it, keep changes in memory only.
+    _keepOffDisk = true;
+    Log::Error("PREFERENCES: " + _file + ": " + problem + "; it could not be moved to " + kept + " (" +
+               ec.message() + "), so it is left untouched and changes are not saved this run");
+    return;
+  }
   Log::Warning("PREFERENCES: " + _file + ": " + problem + "; kept as " + kept + " and started empty");
 }
 
@@ -100,6 +107,7 @@ void Preferences::DeleteAll() {
 }
 
 Status Preferences::Save() {
+  if (_keepOffDisk) return MakeError("PREFERENCES: " + _file + " holds an unreadable file that could not be moved aside; not written");
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, value] : _values) {
     if (std::holds_alternative<int>(value)) {

@@ -43,6 +43,7 @@ class Preferences {
   std::string _file;
   std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
   bool _reportedWriteFailure = false;
+  bool _keepOffDisk = false;  // an unreadable file could not be moved aside
 };
 
 }  // namespace engine

@@ -20,14 +20,7 @@ std::string RenderAssetRoot() {
   // The running engine's asset database decides where assets are, when it has one.
   if (Engine* engine = Engine::CurrentOrNull())
     if (AssetDatabase* db = engine->FindService<AssetDatabase>(); db && !db->Root().empty()) return db->Root();
-  if (const char* env = std::getenv("SNOWROLL_ASSETS"); env && *env) return env;
-#ifdef __EMSCRIPTEN__
-  return "/assets";
-#elif defined(SNOWROLL_ASSET_ROOT)
-  return SNOWROLL_ASSET_ROOT;
-#else
-  return "assets";
-#endif
+  return AssetDatabase::DefaultRoot();
 }
 
 void SetRenderAssetRoot(std::string root) { OverrideRoot() = std::move(root); }

@@ -110,6 +110,22 @@ TEST_F(PreferencesTest, CorruptFileIsKeptAsideAndReportedOnce) {
   }
 }
 
+TEST_F(PreferencesTest, CorruptFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+  dir.Write("preferences.json", "{\"best\": 12");
+  dir.Write("preferences.json.corrupt/occupied", "x");  // a folder in the way: the move fails
+  {
+    Preferences p(File());
+    EXPECT_FALSE(p.HasKey("best"));
+    p.SetInt("best", 3);
+    EXPECT_EQ(p.GetInt("best"), 3);  // kept for this run
+    EXPECT_FALSE(p.Save());
+  }
+  EXPECT_EQ(testing_support::TempDir::Read(File()), "{\"best\": 12");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].first, engine::LogLevel::Error);
+  EXPECT_NE(lines[0].second.find("left untouched"), std::string::npos) << lines[0].second;
+}
+
 TEST(DataPathTest, DefaultFollowsXdgThenHome) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const std::string savedXdg = xdg ? xdg : "";
