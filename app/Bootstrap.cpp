@@ -1,3 +1,4 @@
+// Start-up shared by the desktop, headless and browser front ends.
 #include "app/Bootstrap.h"
 
 #include <typeindex>

@@ -1,3 +1,4 @@
+// The desktop front end: window, sound, scene, and the screenshot path.
 #include "app/DesktopMain.h"
 
 #include <iostream>

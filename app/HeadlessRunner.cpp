@@ -1,3 +1,4 @@
+// The headless runner's loop, report and trace.
 #include "app/HeadlessRunner.h"
 
 #include <cmath>

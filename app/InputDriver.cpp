@@ -1,3 +1,4 @@
+// The scripted finger on the joystick for runs without a person.
 #include "app/InputDriver.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Command-line parsing: every option checked, errors name the option and the value.
 #include "app/Options.h"
 
 #include <cerrno>

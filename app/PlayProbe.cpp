@@ -1,3 +1,4 @@
+// What the front ends read of a play, taken from the game's objects.
 #include "app/PlayProbe.h"
 
 #include "engine/assets/EnumTraits.h"

@@ -1,3 +1,4 @@
+// The one list of every module's type registration.
 #include "app/Registration.h"
 
 #include "engine/animation/AnimationTypes.h"
