@@ -8,7 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/math/Random.h"
 #include "engine/platform/DataPath.h"
-#include "app/Registration.h"
+#include "game/AllTypes.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ void RegisterAllTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  RegisterEverything(engine::TypeRegistry::Global());
+  ::RegisterAllTypes(engine::TypeRegistry::Global());
 }
 
 StartSettings SettingsFrom(const Options& o) {

@@ -80,6 +80,8 @@ class CharaVMTest : public chara_tests::CharaScene {
  protected:
   void SetUp() override {
     CharaScene::SetUp();
+    // These characters start without the goal module's state; tests that want one install a maker.
+    CharaVM::SetGoalStateMaker({});
     inputManager = Create("Input")->AddComponent<CRInputManager>();
     inputManager->SetSettings({InputSettingData{PlayerType::Player1, InputType::Controller, ""}});
     popups = Create("Popups")->AddComponent<VeskPopupManager>();

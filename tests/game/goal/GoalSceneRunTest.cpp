@@ -31,6 +31,7 @@
 #include "game/goal/IslandView.h"
 #include "game/goal/WaterEffectManager.h"
 #include "game/input/CRInputManager.h"
+#include "game/AllTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,19 +40,7 @@ class GoalSceneRunTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     engine::Screen::Reset();
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterUiTypes(r);
-    engine::RegisterInputTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterCameraTypes(r);
-    engine::RegisterAnimationTypes(r);
-    RegisterGameCoreTypes(r);
-    RegisterCharaTypes(r);
-    RegisterCharaVMTypes(r);
-    RegisterInputManagerTypes(r);
-    RegisterGoalTypes(r);
+    RegisterAllTypes(engine::TypeRegistry::Global());
     EngineTest::SetUp();
     engine::MessageBroker::Default().Clear();
     engine::MessageBroker::Default().Receive<GoalSceneEffectEvent>().Subscribe(

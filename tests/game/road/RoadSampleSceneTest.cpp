@@ -16,6 +16,7 @@
 #include "game/road/RoadMeshDrawer2.h"
 #include "game/road/RoadSampleChara.h"
 #include "game/road/RoadTypes.h"
+#include "game/AllTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -24,14 +25,7 @@ class RoadSampleSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     engine::Screen::Reset();
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterRenderTypes(r);
-    engine::RegisterUiTypes(r);
-    engine::RegisterCameraTypes(r);
-    engine::RegisterPathTypes(r);
-    engine::RegisterAnimationTypes(r);
-    RegisterRoadTypes(r);
+    RegisterAllTypes(engine::TypeRegistry::Global());
     EngineTest::SetUp();
     engine::InstallSceneLoader(*engine);
   }

@@ -16,6 +16,7 @@
 #include "game/framework/SEUtil.h"
 #include "game/framework/VeskAudioManager.h"
 #include "game/stage/StageTypes.h"
+#include "game/AllTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -25,13 +26,7 @@ class StageTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterRenderTypes(r);
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    RegisterGameCoreTypes(r);
-    RegisterAudioManagerTypes(r);
-    RegisterStageTypes(r);
+    RegisterAllTypes(engine::TypeRegistry::Global());
     SEUtil::ClearLastPlayedSETime();
   }
   engine::AssetDatabase& Db() { return engine->GetService<engine::AssetDatabase>(); }

@@ -31,6 +31,7 @@
 #include "game/stage/FieldBlock.h"
 #include "game/stage/StageManager.h"
 #include "game/stage/StageTypes.h"
+#include "game/AllTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -48,14 +49,7 @@ class CharaScene : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::TypeRegistry& r = engine::TypeRegistry::Global();
-    engine::RegisterRenderTypes(r);
-    engine::RegisterPhysicsTypes(r);
-    engine::RegisterAudioTypes(r);
-    engine::RegisterAnimationTypes(r);
-    RegisterGameCoreTypes(r);
-    RegisterAudioManagerTypes(r);
-    RegisterStageTypes(r);
+    RegisterAllTypes(engine::TypeRegistry::Global());
     SEUtil::ClearLastPlayedSETime();
     engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
     WriteTemplates();

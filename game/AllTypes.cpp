@@ -1,5 +1,4 @@
-// The one list of every module's type registration.
-#include "app/Registration.h"
+#include "game/AllTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/TypeRegistry.h"
@@ -24,9 +23,7 @@
 #include "game/road/RoadTypes.h"
 #include "game/stage/StageTypes.h"
 
-namespace app {
-
-void RegisterEverything(engine::TypeRegistry& registry) {
+void RegisterAllTypes(engine::TypeRegistry& registry) {
   engine::RegisterPhysicsTypes(registry);
   engine::RegisterRenderTypes(registry);
   engine::RegisterUiTypes(registry);
@@ -49,5 +46,3 @@ void RegisterEverything(engine::TypeRegistry& registry) {
   RegisterRoadTypes(registry);
   RegisterGoalTypes(registry);
 }
-
-}  // namespace app
