@@ -48,10 +48,14 @@ struct GoalData {
 
 struct BattleData {
   BattleFieldName FieldName = BattleFieldName::NormalBattleField;
+  // True: the run ends in the arena with the match, and no goal gate is placed behind the last
+  // field. False: the run ends at the goal gate and the arena is never entered in normal play.
+  bool IsBattleStage = false;
 
   template <class D>
   static void Describe(D& d) {
     d.Field("FieldName", &BattleData::FieldName);
+    d.Field("IsBattleStage", &BattleData::IsBattleStage);
   }
 };
 

@@ -58,6 +58,7 @@ void StageManager::RemovePlaced() {
   _fields.clear();
   _goal.Reset();
   _battleField.Reset();
+  _isBattleStage = false;
 }
 
 engine::Status StageManager::Init(const StageData& data, const std::vector<int>& charaIds) {
@@ -80,10 +81,14 @@ engine::Status StageManager::Init(const StageData& data, const std::vector<int>&
     z += field.Value()->Depth();
   }
 
-  const std::string goalPath = "Prefabs/Goal/" + NameOf(data.Goal.GoalName);
-  engine::Result<NormalGoal*> goal = CreatePrefab<NormalGoal>(goalPath, {0.0f, 0.0f, z});
-  if (!goal) return fail("StageData.Goal.GoalName: " + goal.ErrorMessage());
-  _goal = goal.Value();
+  // A battle stage ends in the arena: no gate stands behind its last field.
+  _isBattleStage = data.Battle.IsBattleStage;
+  if (!_isBattleStage) {
+    const std::string goalPath = "Prefabs/Goal/" + NameOf(data.Goal.GoalName);
+    engine::Result<NormalGoal*> goal = CreatePrefab<NormalGoal>(goalPath, {0.0f, 0.0f, z});
+    if (!goal) return fail("StageData.Goal.GoalName: " + goal.ErrorMessage());
+    _goal = goal.Value();
+  }
 
   const std::string arenaPath = "Prefabs/BattleField/" + NameOf(data.Battle.FieldName);
   engine::Result<::BattleField*> arena = CreatePrefab<::BattleField>(arenaPath, {0.0f, 0.0f, 0.0f});

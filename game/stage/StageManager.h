@@ -27,7 +27,10 @@ class StageManager : public VeskSingletonBehaviour<StageManager> {
   const std::vector<engine::Ref<Field>>& Fields() const { return _fields; }
   // The field at `index`, or nullptr outside the run.
   Field* FieldAt(int index) const;
+  // The goal gate; nullptr on a battle stage, which ends in the arena instead.
   NormalGoal* Goal() const { return _goal.Get(); }
+  // Whether the laid-out stage ends in the arena (StageData.Battle.IsBattleStage).
+  bool IsBattleStage() const { return _isBattleStage; }
   ::BattleField* BattleField() const { return _battleField.Get(); }
   engine::Transform* Root() const;
 
@@ -58,4 +61,5 @@ class StageManager : public VeskSingletonBehaviour<StageManager> {
   engine::Ref<NormalGoal> _goal;
   engine::Ref<::BattleField> _battleField;
   std::vector<engine::Ref<engine::GameObject>> _placed;
+  bool _isBattleStage = false;
 };

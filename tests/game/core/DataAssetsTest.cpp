@@ -85,6 +85,17 @@ TEST_F(DataAssetsTest, MissingMembersTakeTheRecordDefaults) {
   EXPECT_EQ(stage.Value()->Contents[0].FieldName, FieldName::Dirt_01);
   EXPECT_EQ(stage.Value()->Contents[0].GimmickSize, GimmickSizeType::None);
   EXPECT_EQ(stage.Value()->Setting.BlockPrefabPath, "Prefabs/Item/FieldBlock");
+  EXPECT_FALSE(stage.Value()->Battle.IsBattleStage);
+}
+
+TEST_F(DataAssetsTest, AStageEndsInTheArenaWhenItsBattleSaysSo) {
+  testing_support::TempDir dir;
+  dir.Write("Data/Stage.json", R"({"$type": "StageData", "Battle": {"IsBattleStage": true}})");
+  Assets().SetRoot(dir.Str());
+  auto stage = Assets().LoadChecked<StageData>("Data/Stage");
+  ASSERT_TRUE(stage) << stage.ErrorMessage();
+  EXPECT_TRUE(stage.Value()->Battle.IsBattleStage);
+  EXPECT_EQ(stage.Value()->Battle.FieldName, BattleFieldName::NormalBattleField);
 }
 
 struct BadDocument {

@@ -82,6 +82,22 @@ TEST_F(Stages, ArenaWaitsSwitchedOffAtTheOriginUntilTheBattle) {
   }
 }
 
+TEST_F(Stages, ABattleStageEndsInTheArenaWithNoGoalGate) {
+  StageData data = Stage({FieldName::Normal_20x15, FieldName::Snow_01});
+  data.Battle.IsBattleStage = true;
+  ASSERT_TRUE(manager->Init(data, {1}).Ok());
+  EXPECT_TRUE(manager->IsBattleStage());
+  EXPECT_EQ(manager->Goal(), nullptr);
+  ASSERT_NE(manager->BattleField(), nullptr);
+  EXPECT_FALSE(manager->BattleField()->GetGameObject().ActiveSelf());
+  EXPECT_EQ(root->ChildCount(), 3u);  // two fields and the arena
+
+  // Laying out a gate stage afterwards forgets the battle flag and places the gate again.
+  ASSERT_TRUE(manager->Init(Stage({FieldName::Normal_20x15}), {1}).Ok());
+  EXPECT_FALSE(manager->IsBattleStage());
+  EXPECT_NE(manager->Goal(), nullptr);
+}
+
 TEST_F(Stages, NoContentsPlacesOnlyTheGoalAtTheStart) {
   ASSERT_TRUE(manager->Init(StageData{}, {1}).Ok());
   EXPECT_TRUE(manager->Fields().empty());
