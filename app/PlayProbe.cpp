@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "game/core/CharaVM.h"
 #include "game/core/InGameSceneVM.h"
 #include "game/framework/ClearPopup.h"
@@ -44,6 +45,12 @@ std::optional<PlayerSnapshot> PlayProbe::Player() {
 bool PlayProbe::ClearPopupOpen() {
   VeskPopupManager* popups = VeskPopupManager::I();
   return popups && popups->IsClearPopupOpen();
+}
+
+glm::vec2 PlayProbe::JoystickDirection() {
+  for (engine::Joystick* j : engine::Engine::Current().GetWorld().FindObjectsByType<engine::Joystick>())
+    return j->Direction();
+  return glm::vec2(0.0f);
 }
 
 bool PlayProbe::PressClearPopupButton() {

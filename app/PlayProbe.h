@@ -29,6 +29,8 @@ class PlayProbe {
   // The player character (id 1) of the running scene, if there is one.
   static std::optional<PlayerSnapshot> Player();
   static bool ClearPopupOpen();
+  // The on-screen joystick's direction this frame ((0, 0) when released or when there is none).
+  static glm::vec2 JoystickDirection();
   // Clicks the open clear popup's button; false when it is not open.
   static bool PressClearPopupButton();
   // Blocks on the stage that nobody has picked up yet.

@@ -69,6 +69,8 @@ void StartGame() {
       ++gPlays;
     }
     state["plays"] = gPlays;
+    const glm::vec2 input = app::PlayProbe::JoystickDirection();
+    state["input"] = {{"x", input.x}, {"y", input.y}};
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;
       state["score"] = p->score;

@@ -35,14 +35,16 @@ export async function serve() {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
-export async function launch() {
+// A phone by default (360 x 640, touch); `{ viewport, mobile: false }` gives a desktop window with a
+// mouse and no touch.
+export async function launch({ viewport = { width: 360, height: 640 }, mobile = true } = {}) {
   const browser = await chromium.launch({
     executablePath: process.env.SNOWROLL_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
   });
-  const context = await browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
-                                             hasTouch: true, isMobile: true });
+  const context = await browser.newContext({ viewport, deviceScaleFactor: mobile ? 2 : 1, hasTouch: mobile,
+                                             isMobile: mobile });
   const page = await context.newPage();
   const logs = [];
   page.on('console', (m) => logs.push(`[${m.type()}] ${m.text()}`));

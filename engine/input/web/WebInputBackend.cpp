@@ -1,4 +1,5 @@
-// html5 input: touch, mouse, key, blur and visibility callbacks fill a pending frame.
+// html5 input: touch, mouse (canvas and document), key, blur and visibility callbacks fill a
+// pending frame.
 #include "engine/input/web/WebInputBackend.h"
 
 #ifdef __EMSCRIPTEN__
@@ -62,6 +63,23 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   return EM_FALSE;
 }
 
+// Document-wide mouse events, so that a drag which leaves the canvas (or the page) still ends: a
+// release anywhere is delivered, and a move with the button no longer down releases it too (the
+// release happened where the page could not see it, outside the window or during a lost capture).
+// Positions are left alone: they are only meaningful over the canvas.
+EM_BOOL OnDocumentMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+  InputFrame& f = static_cast<WebInputBackend*>(user)->Pending();
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button <= 2) {
+    f.mouseButtons.push_back({e->button == 0 ? 0 : (e->button == 2 ? 1 : 2), false});
+  } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    // `buttons` is a bit set: 1 left, 2 right, 4 middle.
+    if (!(e->buttons & 1)) f.mouseButtons.push_back({0, false});
+    if (!(e->buttons & 2)) f.mouseButtons.push_back({1, false});
+    if (!(e->buttons & 4)) f.mouseButtons.push_back({2, false});
+  }
+  return EM_FALSE;
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
   auto* self = static_cast<WebInputBackend*>(user);
   if (e->repeat) return EM_FALSE;
@@ -92,6 +110,8 @@ WebInputBackend::WebInputBackend(std::string canvasSelector) : _canvas(std::move
   emscripten_set_mousedown_callback(c, this, EM_TRUE, OnMouse);
   emscripten_set_mousemove_callback(c, this, EM_TRUE, OnMouse);
   emscripten_set_mouseup_callback(c, this, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, OnDocumentMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, OnDocumentMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnBlur);
@@ -107,6 +127,8 @@ WebInputBackend::~WebInputBackend() {
   emscripten_set_mousedown_callback(c, nullptr, EM_TRUE, nullptr);
   emscripten_set_mousemove_callback(c, nullptr, EM_TRUE, nullptr);
   emscripten_set_mouseup_callback(c, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, nullptr);
