@@ -13,6 +13,7 @@
 #include "app/PlayProbe.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
+#include "engine/input/Vibration.h"
 #include "engine/platform/DataPath.h"
 #include "engine/platform/web/WebFrontEnd.h"
 
@@ -53,6 +54,7 @@ void StartGame() {
   }
   gFront = std::move(front.Value());
   if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
+  gEngine->GetService<engine::Vibration>().SetDevice(engine::CreateWebVibrationDevice());
   if (engine::Status s = app::StartScene(*gEngine, gScene); !s) {
     Fail("The scene \"" + gScene + "\" cannot start: " + s.ErrorMessage());
     return;
@@ -71,6 +73,7 @@ void StartGame() {
     state["plays"] = gPlays;
     const glm::vec2 input = app::PlayProbe::JoystickDirection();
     state["input"] = {{"x", input.x}, {"y", input.y}};
+    state["vibrations"] = gEngine->GetService<engine::Vibration>().PulsesSent();
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;
       state["score"] = p->score;

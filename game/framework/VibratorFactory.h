@@ -1,5 +1,6 @@
-// VibratorFactory: makes the application's vibrator, initialised. Builds make the empty vibrator
-// unless a build (or a test) selects the haptics plug-in's.
+// VibratorFactory: makes the application's vibrator, initialised: the haptics plug-in's when a
+// build (or a test) selects it, else the device's own motor when the running engine has one (the
+// browser's Vibration API), else the empty vibrator.
 #pragma once
 
 #include <memory>

@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "engine/input/Vibration.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedHapticsPlugin.h"
+#include "game/framework/DeviceVibrator.h"
 #include "game/framework/EmptyVibrator.h"
 #include "game/framework/VibratorFactory.h"
 #include "tests/support/EngineFixture.h"
@@ -61,6 +63,51 @@ TEST_F(VeskVibrateManagerTest, DefaultBuildVibratesNothing) {
   EXPECT_NE(dynamic_cast<EmptyVibrator*>(&manager->Vibrator()), nullptr);
   engine::Destroy(&manager->GetGameObject());
   Tick();
+  EXPECT_TRUE(haptics->Calls().Names().empty());
+}
+
+// A vibration motor that records its pulses (or has none).
+class FakeMotor : public engine::VibrationDevice {
+ public:
+  FakeMotor(bool available, std::vector<int>* pulses) : _available(available), _pulses(pulses) {}
+  bool Available() const override { return _available; }
+  bool Pulse(int ms) override {
+    _pulses->push_back(ms);
+    return true;
+  }
+
+ private:
+  bool _available;
+  std::vector<int>* _pulses;
+};
+
+TEST_F(VeskVibrateManagerTest, TheDeviceMotorIsChosenOnlyWhenItIsThere) {
+  struct Case {
+    const char* name;
+    bool installed;
+    bool available;
+    bool expectDevice;
+  };
+  const Case cases[] = {{"no device", false, false, false},
+                        {"a device without a motor", true, false, false},
+                        {"a device with a motor", true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> pulses;
+    auto& vibration = engine::Engine::Current().GetService<engine::Vibration>();
+    vibration.SetDevice(c.installed ? std::make_unique<FakeMotor>(c.available, &pulses) : nullptr);
+    auto* manager = Create("Vibrate")->AddComponent<VeskVibrateManager>();
+    manager->Vibrate(VibrateType::Heavy);
+    manager->Vibrate(VibrateType::Selection);
+    EXPECT_EQ(dynamic_cast<DeviceVibrator*>(&manager->Vibrator()) != nullptr, c.expectDevice);
+    const std::vector<int> expected =
+        c.expectDevice ? std::vector<int>{DeviceVibrator::kHeavyMs, DeviceVibrator::kSelectionMs} : std::vector<int>{};
+    EXPECT_EQ(pulses, expected);
+    EXPECT_EQ(vibration.PulsesSent(), static_cast<int>(pulses.size()));
+    engine::Destroy(&manager->GetGameObject());
+    Tick();
+    vibration.SetDevice(nullptr);
+  }
   EXPECT_TRUE(haptics->Calls().Names().empty());
 }
 
