@@ -75,6 +75,9 @@ struct GeneralData {
   // Play time
   float PlayTime = 5.0f;  // seconds
 
+  // Bridges: the score each started metre of a snow deck costs its builder.
+  int BridgeScorePerMetre = 2;
+
   template <class D>
   static void Describe(D& d) {
     d.Field("RotateSpeed", &GeneralData::RotateSpeed);
@@ -117,5 +120,6 @@ struct GeneralData {
     d.Field("OverlapSE", &GeneralData::OverlapSE);
     d.Field("PickUpSEName", &GeneralData::PickUpSEName);
     d.Field("PlayTime", &GeneralData::PlayTime);
+    d.Field("BridgeScorePerMetre", &GeneralData::BridgeScorePerMetre);
   }
 };

@@ -25,3 +25,5 @@ void BridgeGimmick::Reset() {
 }
 
 void BridgeGimmick::UpdateRoadLength(float /*posZ*/) {}
+
+float BridgeGimmick::WalkableEndZ() const { return std::numeric_limits<float>::infinity(); }

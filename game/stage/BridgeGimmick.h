@@ -2,6 +2,8 @@
 // along Z to show how far the deck is built; Init opens the far end (end wall off) for the owner.
 #pragma once
 
+#include <limits>
+
 #include "game/stage/BaseGimmick.h"
 
 class BridgeGimmick : public BaseGimmick {
@@ -17,6 +19,9 @@ class BridgeGimmick : public BaseGimmick {
   virtual void Reset();
   // Extends the deck toward `posZ`; this bridge has no deck to build, so it does nothing.
   virtual void UpdateRoadLength(float posZ);
+  // The farthest world Z a character may walk to on the deck: no limit on a bridge without a
+  // deck to build.
+  virtual float WalkableEndZ() const;
 
   // For bridges built in code (tests, tools).
   void SetRoadRoot(engine::Transform* roadRoot) { _roadRoot = roadRoot; }

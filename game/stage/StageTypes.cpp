@@ -11,6 +11,7 @@
 #include "game/stage/FieldBlock.h"
 #include "game/stage/FieldBlockContainer.h"
 #include "game/stage/NormalGoal.h"
+#include "game/stage/SnowBridgeGimmick.h"
 #include "game/stage/StageManager.h"
 
 void RegisterStageTypes(engine::TypeRegistry& registry) {
@@ -21,6 +22,7 @@ void RegisterStageTypes(engine::TypeRegistry& registry) {
   registry.Component<FieldBlock>("FieldBlock");
   registry.Component<BaseGimmick>("BaseGimmick");
   registry.Component<BridgeGimmick>("BridgeGimmick");
+  registry.Component<SnowBridgeGimmick>("SnowBridgeGimmick");
   registry.Component<BaseAfterGimmick>("BaseAfterGimmick");
   registry.Component<BattleField>("BattleField");
   registry.Component<BattleEnemy>("BattleEnemy");

@@ -57,7 +57,8 @@ TEST_F(PlayTest, StartsRunningOnTheFirstFieldAtLevelZero) {
 }
 
 TEST_F(PlayTest, ForwardRunCrossesEveryBridgeToTheGoalAndOpensTheClearPopup) {
-  const RunResult r = Play({"--input", "forward"});
+  // Free decks: this run is about the way to the goal, not about paying for it.
+  const RunResult r = Play({"--input", "forward", "--set", "GeneralData.BridgeScorePerMetre=0"});
   ASSERT_EQ(r.code, 0) << r.err;
   const int fields = static_cast<int>(StageFieldNames().size());
   ASSERT_GE(fields, 2);
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(PlayTimes, CountdownTest,
                                            CountdownCase{"7", 7.0}));
 
 TEST_F(PlayTest, ClearPopupButtonStartsAFreshPlayWithAFullCountdown) {
-  const RunResult r = Play({"--input", "forward", "--plays", "3", "--set", "GeneralData.PlayTime=3", "--seed", "2"});
+  const RunResult r = Play({"--input", "forward", "--plays", "3", "--set", "GeneralData.PlayTime=3", "--seed", "2",
+                              "--set", "GeneralData.BridgeScorePerMetre=0"});
   ASSERT_EQ(r.code, 0) << r.err;
   const nlohmann::json report = Report();
   ASSERT_TRUE(report.is_object());
@@ -149,7 +151,8 @@ TEST_F(PlayTest, ClearPopupButtonStartsAFreshPlayWithAFullCountdown) {
 
 TEST_F(PlayTest, RunningMovesAtTheLevelSpeedOfTheScore) {
   // Blocks worth more than usual, so one straight run climbs through several levels.
-  const RunResult r = Play({"--input", "forward", "--set", "GeneralData.ItemScores=[12,12,12,12,12,12,12]"});
+  const RunResult r = Play({"--input", "forward", "--set", "GeneralData.ItemScores=[12,12,12,12,12,12,12]",
+                              "--set", "GeneralData.BridgeScorePerMetre=0"});
   ASSERT_EQ(r.code, 0) << r.err;
   const auto table = LevelTable();
   ASSERT_GE(table.size(), 3u);

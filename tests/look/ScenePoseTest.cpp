@@ -70,7 +70,7 @@ TEST_F(ScenePoseTest, InGamePlayerRunsWithItsArmsOnTheBall) {
   ASSERT_TRUE(legL && armL);
 
   HoldStickForward();
-  Run(2.5);
+  Run(1.0);  // these 1.5 s stay on the first field, short of its bridge
   ASSERT_EQ(pose->Anim()->CurrentState(0), "Run");
 
   float lowest = 1, highest = -1;

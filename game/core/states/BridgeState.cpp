@@ -1,6 +1,8 @@
-// Crossing a bridge: placement on the start point, walking along Z, the end trigger and the step
-// back off the start.
+// Crossing a bridge: placement on the start point, walking along Z while the deck is built ahead,
+// the end trigger and the step back off the start.
 #include "game/core/states/BridgeState.h"
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -10,12 +12,14 @@
 #include "game/core/CharaAnimName.h"
 #include "game/core/TagName.h"
 #include "game/stage/BridgeGimmick.h"
+#include "game/stage/SnowBridgeGimmick.h"
 
 void BridgeState::OnStart() {
   _gimmick = _model ? dynamic_cast<BridgeGimmick*>(_model->CurrentGimmick()) : nullptr;
   BridgeGimmick* bridge = _gimmick.Get();
   engine::Transform* t = _transform.Get();
   if (!bridge || !t) return;
+  if (auto* snow = dynamic_cast<SnowBridgeGimmick*>(bridge)) snow->SetBuilder(_model);
   if (engine::Transform* start = bridge->StartTransform()) {
     const glm::vec3 startPos = start->Position();
     t->SetPosition({startPos.x, t->Position().y, startPos.z});
@@ -36,7 +40,18 @@ void BridgeState::Move(glm::vec2 dir) {
   engine::Transform* t = _transform.Get();
   if (!t) return;
   const float s = dir.y >= 0.0f ? 1.0f : -1.0f;
+  const float fromZ = t->Position().z;
   MoveBy(glm::vec3(0.0f, 0.0f, s * _moveSpeed * engine::Time::FixedDeltaTime()));
+  if (BridgeGimmick* bridge = _gimmick.Get(); bridge && s > 0.0f) {
+    glm::vec3 pos = t->Position();
+    bridge->UpdateRoadLength(pos.z + kDeckLead);
+    // Short of an unbuilt end the character stops (never pushed back: it may stand where it is).
+    const float limit = bridge->WalkableEndZ() - kDeckLead;
+    if (pos.z > limit) {
+      pos.z = std::max(fromZ, limit);
+      t->SetPosition(pos);
+    }
+  }
   t->SetRotation(engine::EulerToQuat({0.0f, s > 0.0f ? 0.0f : 180.0f, 0.0f}));
   CheckReturn();
 }
@@ -52,6 +67,7 @@ void BridgeState::OnEnter(engine::Collider& c) {
   if (!c.CompareTag(TagName::GimmickEnd)) return;
   BridgeGimmick* bridge = _gimmick.Get();
   if (bridge) {
+    bridge->Complete();
     if (engine::GameObject* wall = bridge->EndWall()) wall->SetActive(true);
     if (bridge->HasAfterGimmick()) return;
   }

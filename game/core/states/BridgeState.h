@@ -1,6 +1,8 @@
 // BridgeState: the character crossing its bridge. It stands on the bridge's centre line and walks
-// straight forward or back along Z at a fixed speed; the end trigger closes the end wall behind it
-// and moves it on to the next field, and stepping back off the start returns it to running.
+// straight forward or back along Z at a fixed speed; walking forward extends a deck that is built
+// as it goes (paid from the character's snow) a little ahead of it, and it cannot walk past the
+// deck's unbuilt end. The end trigger completes the bridge, closes the end wall behind it and moves
+// it on to the next field; stepping back off the start returns it to running.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +15,9 @@ class BridgeState : public BaseState {
  public:
   // How far behind the start point's Z the character must be to have stepped off the bridge.
   static constexpr float kReturnMargin = 0.15f;
+  // How far ahead of the character a deck is built (under the ball it pushes); the character stops
+  // this far short of an unbuilt end.
+  static constexpr float kDeckLead = 1.0f;
 
   BridgeState() : _moveSpeed(5.0f) {}
 

@@ -53,10 +53,22 @@ void NormalState::Move(glm::vec2 dir) {
       pos.z = field->MaxZ();
     }
     t->SetPosition(pos);
+    if (ReturnToBridge(*field, pos.z)) return;
   }
 
   if (view) view->RotateSnowBall(kSnowBallRollSpeed, step);
   CountElaspDistance();
+}
+
+bool NormalState::ReturnToBridge(const Field& field, float z) {
+  BaseGimmick* gimmick = _model->CurrentGimmick();
+  if (!gimmick || gimmick->GimmickType() != GimmickType::Bridge || gimmick->IsComplete()) return false;
+  if (gimmick->CharaId() != _model->CharaId()) return false;
+  const float fieldZ = field.GetTransform().Position().z;
+  const float startZ = gimmick->StartPosZ();
+  if (startZ < fieldZ || startZ > field.MaxZ() || z < startZ) return false;
+  _model->SetState(CharaStateType::Bridge);
+  return true;
 }
 
 void NormalState::CountElaspDistance() {

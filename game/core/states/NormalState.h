@@ -10,6 +10,7 @@
 
 class FieldBlock;
 class BaseGimmick;
+class Field;
 
 class NormalState : public BaseState {
  public:
@@ -26,6 +27,9 @@ class NormalState : public BaseState {
   void PickBlock(FieldBlock* block);
   void EnterGimmick(BaseGimmick* gimmick);
   void CountElaspDistance();
+  // Back onto the unfinished bridge of this field it stepped off: walking forward past the start
+  // point again (still inside the start trigger, which only tells of entering) crosses it again.
+  bool ReturnToBridge(const Field& field, float z);
 
   float _elaspDistance = 0.0f;
   glm::vec3 _prevPos{0.0f};

@@ -97,16 +97,18 @@ class CharaScene : public testing_support::EngineTest {
       "children": [{"name": "Bridge", "prefab": "Prefabs/Gimmick/NormalBrigde", "position": [0, 0, 36]}]})");
     dir.Write("Prefabs/Field/Snow_01.json", R"({"$type": "Prefab", "name": "F1",
       "components": [{"type": "Field", "_width": 16, "_depth": 30}]})");
-    dir.Write("Prefabs/Gimmick/NormalBrigde.json", R"({"$type": "Prefab", "name": "Bridge",
-      "components": [{"type": "BridgeGimmick", "_gimmickType": "Bridge", "_depth": 4,
-                      "_start": {"ref": "Start"}, "_end": {"ref": "End"}, "_endWall": {"ref": "EndWall"}}],
+    dir.Write("Prefabs/Gimmick/NormalBrigde.json", std::string(R"({"$type": "Prefab", "name": "Bridge",
+      "components": [{"type": ")") + bridgeType + R"(", "_gimmickType": "Bridge", "_depth": 4,
+                      "_start": {"ref": "Start"}, "_end": {"ref": "End"}, "_endWall": {"ref": "EndWall"},
+                      "_roadRoot": {"ref": "Road"}}],
       "children": [
         {"name": "Start", "tag": "GimmickStart", "position": [0, 0.5, 0.5],
          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 1, 1]}]},
         {"name": "End", "tag": "GimmickEnd", "position": [0, 0.5, 4.25],
          "components": [{"type": "BoxCollider", "isTrigger": true, "size": [4, 1, 0.5]}]},
         {"name": "EndWall", "position": [0, 1, 2],
-         "components": [{"type": "BoxCollider", "size": [4, 2, 0.2]}]}]})");
+         "components": [{"type": "BoxCollider", "size": [4, 2, 0.2]}]},
+        {"name": "Road", "children": [{"name": "Deck", "position": [0, -0.1, 2], "scale": [4, 0.2, 4]}]}]})");
     dir.Write("Prefabs/Item/FieldBlock.json", R"({"$type": "Prefab", "name": "Block", "tag": "Block",
       "components": [{"type": "FieldBlock"}, {"type": "BoxCollider", "isTrigger": true}]})");
     dir.Write("Prefabs/Goal/NormalGoal.json", R"({"$type": "Prefab", "name": "Goal",
@@ -168,6 +170,8 @@ class CharaScene : public testing_support::EngineTest {
   glm::vec3 Position() const { return charaTransform->Position(); }
   glm::vec3 Forward() const { return charaTransform->Forward(); }
 
+  // The component type of the template's bridge (a subclass fixture may pick another before SetUp).
+  std::string bridgeType = "BridgeGimmick";
   testing_support::TempDir dir;
   std::shared_ptr<GeneralData> general;
   std::shared_ptr<CharaParamData> table;
