@@ -30,6 +30,7 @@ class CountDownTimer {
 
  private:
   std::optional<engine::Disposable> _disp;
+  unsigned long _runs = 0;  // bumped by Start and Stop: a tick-0 callback that restarts is noticed
 };
 
 }  // namespace Vesk::Time

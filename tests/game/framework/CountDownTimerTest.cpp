@@ -51,7 +51,9 @@ TEST_F(CountDownTimerTest, ReportsRemainingTimeFromTheTickCount) {
         },
         c.interval);
     EXPECT_TRUE(timer.IsPlaying());
-    EXPECT_TRUE(progress.empty());  // the first tick comes with the next frame, not inside Start
+    // Tick 0 is delivered inside Start: the first value, or the end when nothing is left.
+    EXPECT_EQ(progress, std::vector<float>(c.progress.begin(), c.progress.begin() + (c.progress.empty() ? 0 : 1)));
+    EXPECT_EQ(completions, c.progress.empty() ? 1 : 0);
     RunSeconds(c.completesAt + 2.0);
     EXPECT_EQ(progress, c.progress);
     for (size_t n = 0; n < progressTimes.size(); ++n) EXPECT_NEAR(progressTimes[n], n * c.interval, 1e-9);
@@ -68,9 +70,10 @@ TEST_F(CountDownTimerTest, SixtySecondsCountSixtyToOneOncePerSecond) {
   std::vector<float> progress;
   int completions = 0;
   timer.Start(60.0f, [&](float r) { progress.push_back(r); }, [&] { ++completions; }, 1.0f);
-  Tick();
   ASSERT_EQ(progress.size(), 1u);
-  EXPECT_FLOAT_EQ(progress[0], 60.0f);  // the first value at once
+  EXPECT_FLOAT_EQ(progress[0], 60.0f);  // the first value inside Start
+  Tick();
+  EXPECT_EQ(progress.size(), 1u);  // and not again in the next frame
   RunSeconds(59.9);
   EXPECT_EQ(progress.size(), 60u);
   EXPECT_FLOAT_EQ(progress.back(), 1.0f);
@@ -125,10 +128,38 @@ TEST_F(CountDownTimerTest, CountsGameTimeAndMissingCallbacksAreSkipped) {
   EXPECT_TRUE(timer.IsPlaying());
 }
 
+TEST_F(CountDownTimerTest, ATickZeroCallbackMayStopOrRestartTheTimer) {
+  CountDownTimer timer;
+  std::vector<float> seen;
+  int done = 0;
+  timer.Start(
+      5.0f,
+      [&](float r) {
+        seen.push_back(r);
+        if (r == 5.0f) timer.Stop();
+      },
+      [&] { ++done; }, 1.0f);
+  EXPECT_FALSE(timer.IsPlaying());
+  RunSeconds(10);
+  EXPECT_EQ(seen, std::vector<float>{5.0f});
+  EXPECT_EQ(done, 0);
+  timer.Start(
+      2.0f,
+      [&](float r) {
+        seen.push_back(r);
+        if (r == 2.0f) timer.Start(1.0f, [&](float q) { seen.push_back(-q); }, [&] { ++done; }, 1.0f);
+      },
+      nullptr, 1.0f);
+  RunSeconds(5);
+  EXPECT_EQ(seen, (std::vector<float>{5.0f, 2.0f, -1.0f}));  // only the inner run goes on
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(CountDownTimerTest, DestroyingTheTimerEndsItsCount) {
   auto timer = std::make_unique<CountDownTimer>();
   int calls = 0;
   timer->Start(3.0f, [&](float) { ++calls; }, [&] { ++calls; }, 1.0f);
+  EXPECT_EQ(calls, 1);
   Tick();
   EXPECT_EQ(calls, 1);
   timer.reset();

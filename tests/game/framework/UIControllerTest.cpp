@@ -93,7 +93,13 @@ TEST_F(UIControllerTest, LabelAndPopupForShortAndLongPlayTimes) {
     const int before = popups->ClearPopupOpenCount();
     general->PlayTime = c.playTime;
     ui->StartTimer();
-    std::vector<std::string> texts = RunAndCollect(c.popupAfter > 0 ? c.popupAfter - 0.05 : 0.0);
+    if (c.popupAfter == 0.0) {
+      // Nothing to count: the popup opens inside StartTimer, and the label keeps its first text.
+      EXPECT_EQ(popups->ClearPopupOpenCount(), before + 1);
+      EXPECT_EQ(label->Text(), c.texts[0]);
+      continue;
+    }
+    std::vector<std::string> texts = RunAndCollect(c.popupAfter - 0.05);
     if (c.texts.size() < texts.size()) texts.resize(c.texts.size());
     EXPECT_EQ(texts, c.texts);
     EXPECT_EQ(popups->ClearPopupOpenCount(), before);
