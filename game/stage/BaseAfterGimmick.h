@@ -2,9 +2,12 @@
 // gimmick's end does not by itself move the character on to the next field.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/StageObjectTypes.h"
 
 class BaseAfterGimmick : public engine::Component {
@@ -15,9 +18,12 @@ class BaseAfterGimmick : public engine::Component {
   float Height() const { return _height; }
   engine::Transform* EndTransform() const { return _endTransform.Get(); }
   int CharacterID() const { return _characterId; }
+  // The parts a subclass colours for the owning character (empty entries allowed).
+  const std::vector<engine::Ref<engine::MeshRenderer>>& Renderers() const { return _renderers; }
+  void SetRenderers(std::vector<engine::Ref<engine::MeshRenderer>> renderers) { _renderers = std::move(renderers); }
 
   virtual void Init(int charaId) { _characterId = charaId; }
-  // Nothing to colour in this base piece.
+  // The base piece colours nothing, whatever `_renderers` lists.
   virtual void SetMaterial() {}
 
   template <class D>
@@ -27,6 +33,7 @@ class BaseAfterGimmick : public engine::Component {
     d.Field("Width", &BaseAfterGimmick::_width);
     d.Field("Height", &BaseAfterGimmick::_height);
     d.Field("EndTransform", &BaseAfterGimmick::_endTransform);
+    d.Field("_renderers", &BaseAfterGimmick::_renderers);
   }
 
  protected:
@@ -36,4 +43,5 @@ class BaseAfterGimmick : public engine::Component {
   float _height = 0.0f;
   engine::Ref<engine::Transform> _endTransform;
   int _characterId = 0;
+  std::vector<engine::Ref<engine::MeshRenderer>> _renderers;
 };

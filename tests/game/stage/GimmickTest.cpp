@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stage/BridgeGimmick.h"
 
@@ -80,6 +81,25 @@ TEST_F(Gimmicks, AfterGimmickFlagFollowsTheReference) {
   EXPECT_TRUE(bridge->HasAfterGimmick());
   World().DestroyImmediate(&after->GetGameObject());
   EXPECT_FALSE(bridge->HasAfterGimmick());  // destroyed counts as empty
+}
+
+TEST_F(Gimmicks, AfterGimmickTemplateListsItsRenderersAndItsBaseColoursNone) {
+  Write("Prefabs/Gimmick/After.json", R"({"$type": "Prefab", "name": "After",
+    "components": [{"type": "BaseAfterGimmick", "Depth": 4, "_renderers": [{"ref": "Top"}, {"ref": "Side"}]}],
+    "children": [{"name": "Top", "components": [{"type": "MeshRenderer", "material": "Materials/Chara1"}]},
+                 {"name": "Side", "components": [{"type": "MeshRenderer"}]}]})");
+  auto made = engine::Instantiate("Prefabs/Gimmick/After");
+  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+  auto* after = made.Value()->GetComponent<BaseAfterGimmick>();
+  ASSERT_NE(after, nullptr);
+  ASSERT_EQ(after->Renderers().size(), 2u);
+  EXPECT_EQ(after->Renderers()[0].Get(), made.Value()->GetTransform().Find("Top")->GetGameObject().GetComponent<engine::MeshRenderer>());
+  EXPECT_EQ(after->Renderers()[1].Get(), made.Value()->GetTransform().Find("Side")->GetGameObject().GetComponent<engine::MeshRenderer>());
+  EXPECT_FLOAT_EQ(after->Depth(), 4.0f);
+  after->Init(2);
+  after->SetMaterial();
+  EXPECT_EQ(after->CharacterID(), 2);
+  EXPECT_EQ(after->Renderers()[1]->SharedMaterial(), nullptr);  // the base piece colours nothing
 }
 
 }  // namespace
