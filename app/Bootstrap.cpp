@@ -1,6 +1,8 @@
 // Start-up shared by the desktop, headless and browser front ends.
 #include "app/Bootstrap.h"
 
+#include <chrono>
+#include <cstdint>
 #include <typeindex>
 
 #include "engine/assets/AssetDatabase.h"
@@ -24,9 +26,22 @@ StartSettings SettingsFrom(const Options& o) {
   settings.assetsDir = o.assetsDir;
   settings.dataDir = o.dataDir;
   settings.sets = o.sets;
-  settings.seeded = o.seed.has_value();
-  settings.seed = o.seed.value_or(0);
+  settings.seeded = true;
+  settings.seed = o.seed ? *o.seed : ClockSeed();
   return settings;
+}
+
+unsigned ClockSeed() {
+  uint64_t x = static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+  x ^= static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) * 0x9E3779B97F4A7C15ull;
+  // Final mix of a 64-bit hash, so launches a few nanoseconds apart still differ in every bit.
+  x ^= x >> 33;
+  x *= 0xFF51AFD7ED558CCDull;
+  x ^= x >> 33;
+  x *= 0xC4CEB9FE1A85EC53ull;
+  x ^= x >> 33;
+  return static_cast<unsigned>(x ^ (x >> 32));
 }
 
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings) {

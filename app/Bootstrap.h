@@ -19,12 +19,16 @@ struct StartSettings {
   std::string assetsDir;  // empty: the default root
   std::string dataDir;    // empty: the platform default
   std::vector<std::string> sets;  // "Asset.Field=VALUE"
-  bool seeded = false;
+  bool seeded = false;  // false: the global random generator is left as it is
   unsigned seed = 0;
 };
 
-// The start settings the command line asks for.
+// The start settings the command line asks for. Without --seed the global random generator is
+// seeded from the clock, so every launch lays out a different first play; --seed N repeats one.
 StartSettings SettingsFrom(const Options& options);
+
+// A seed taken from the clock (nanoseconds since the epoch, mixed down to 32 bits).
+unsigned ClockSeed();
 
 // Prepares a fresh engine: asset root, data path, scene loader, random seed, data overrides.
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings);

@@ -70,7 +70,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   engine::Engine engine;
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 
-  if (engine::Status s = PrepareEngine(engine, SettingsFrom(o)); !s) {
+  const StartSettings settings = SettingsFrom(o);
+  if (engine::Status s = PrepareEngine(engine, settings); !s) {
     err << "snowroll: " << s.ErrorMessage() << "\n";
     return 3;
   }
@@ -129,6 +130,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   double clearAt = -1;  // game seconds into the current play; < 0 while not opened
   bool popupWasOpen = false;
   int blocksAtStart = 0;
+  std::string firstLayout;  // the first play's blocks as laid out
   long frames = 0;
   bool playStarted = false;
   bool recording = false;
@@ -154,6 +156,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         return 3;
       }
       blocksAtStart = PlayProbe::UnpickedBlocks();
+      if (plays == 0 && firstLayout.empty()) firstLayout = PlayProbe::BlockLayoutDigest();
       if (!o.replay.empty())
         if (engine::Status s = PlayProbe::StartReplay(); !s) {
           err << "snowroll: replay \"" << o.replay << "\": " << s.ErrorMessage() << "\n";
@@ -206,6 +209,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   const nlohmann::json fields = SnapshotFields(player);
   for (auto it = fields.begin(); it != fields.end(); ++it) report[it.key()] = it.value();
   report["blocksPicked"] = blocksPicked;
+  report["seed"] = settings.seed;
+  report["layout"] = firstLayout;
 
   if (!o.report.empty())
     if (engine::Status s = WriteText(o.report, report.dump(2) + "\n", out); !s) {

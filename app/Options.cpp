@@ -43,7 +43,7 @@ const char* Usage() {
          "  --seconds S           game seconds to run (headless; default: until the clear popup, at most 600)\n"
          "  --until-clear         stop when the clear popup opens\n"
          "  --plays N             press the clear popup's button each time; stop after N plays\n"
-         "  --seed N              seed of the global random generator\n"
+         "  --seed N              seed of the global random generator (default: from the clock)\n"
          "  --data-dir DIR        application data folder (recordings under DIR/ResourcesOutside/Json)\n"
          "  --assets DIR          built-in asset folder\n"
          "  --set Asset.Field=V   override a data asset field before the scene starts (repeatable)\n"

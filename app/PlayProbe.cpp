@@ -1,6 +1,10 @@
 // What the front ends read of a play, taken from the game's objects.
 #include "app/PlayProbe.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 #include "engine/assets/EnumTraits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -66,6 +70,29 @@ int PlayProbe::UnpickedBlocks() {
   for (FieldBlock* block : engine::Engine::Current().GetWorld().FindObjectsByType<FieldBlock>())
     if (!block->IsPickedUp()) ++count;
   return count;
+}
+
+std::string PlayProbe::BlockLayoutDigest() {
+  uint64_t hash = 1469598103934665603ull;  // FNV-1a over the blocks' millimetre positions and names
+  auto mix = [&hash](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+  };
+  int count = 0;
+  for (FieldBlock* block : engine::Engine::Current().GetWorld().FindObjectsByType<FieldBlock>()) {
+    const glm::vec3 p = block->GetTransform().Position();
+    const glm::quat q = block->GetTransform().Rotation();
+    const long values[7] = {std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000),
+                            std::lround(q.x * 1000), std::lround(q.y * 1000), std::lround(q.z * 1000),
+                            std::lround(q.w * 1000)};
+    mix(values, sizeof values);
+    const std::string& name = block->GetGameObject().Name();
+    mix(name.data(), name.size());
+    ++count;
+  }
+  char text[40];
+  std::snprintf(text, sizeof text, "%d:%016llx", count, static_cast<unsigned long long>(hash));
+  return text;
 }
 
 std::string PlayProbe::StartError() {

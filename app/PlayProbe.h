@@ -35,6 +35,9 @@ class PlayProbe {
   static bool PressClearPopupButton();
   // Blocks on the stage that nobody has picked up yet.
   static int UnpickedBlocks();
+  // A short digest of where the stage's blocks stand and which kind each is (positions to the
+  // millimetre, rotations, object names): equal for equal layouts, different when anything moved.
+  static std::string BlockLayoutDigest();
 
   // Why the play did not start (the stage could not be laid out), or "".
   static std::string StartError();

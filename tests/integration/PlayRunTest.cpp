@@ -34,6 +34,37 @@ TEST_F(PlayTest, FixedSecondsRunWholeFramesAndPhysicsSteps) {
   }
 }
 
+// Each launch without --seed lays out its own first play (block kinds and jitter come from the
+// global generator, seeded from the clock); the same --seed lays out the same one.
+TEST_F(PlayTest, LaunchesWithoutASeedLayOutDifferentFirstPlaysAndOneSeedRepeatsItsLayout) {
+  auto launch = [&](std::vector<std::string> extra) {
+    std::vector<std::string> args = {"--headless", "--data-dir", DataDir(), "--seconds", "0.1", "--report", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const RunResult r = RunExecutable(args, temp.Path());
+    EXPECT_EQ(r.code, 0) << r.err;
+    const nlohmann::json report = nlohmann::json::parse(r.out, nullptr, false);
+    EXPECT_TRUE(report.is_object()) << r.out;
+    return report.is_object() ? report : nlohmann::json::object();
+  };
+  const nlohmann::json a = launch({}), b = launch({});
+  ASSERT_TRUE(a.contains("layout") && b.contains("layout"));
+  EXPECT_NE(a["seed"], b["seed"]);
+  EXPECT_NE(a["layout"], b["layout"]);
+  auto blocks = [](const nlohmann::json& r) {
+    const std::string layout = r["layout"].get<std::string>();
+    return layout.substr(0, layout.find(':'));
+  };
+  EXPECT_EQ(blocks(a), blocks(b)) << "the same number of blocks either way";
+  EXPECT_NE(blocks(a), "0");
+
+  const nlohmann::json c = launch({"--seed", "42"}), d = launch({"--seed", "42"});
+  EXPECT_EQ(c["seed"], 42);
+  EXPECT_EQ(c["layout"], d["layout"]);
+  EXPECT_NE(c["layout"], launch({"--seed", "43"})["layout"]);
+  // A launch's clock seed, given back as --seed, repeats that launch's layout.
+  EXPECT_EQ(launch({"--seed", std::to_string(a["seed"].get<unsigned>())})["layout"], a["layout"]);
+}
+
 TEST_F(PlayTest, StartsRunningOnTheFirstFieldAtLevelZero) {
   const RunResult r = Play({"--seconds", "0.5", "--seed", "1"});
   ASSERT_EQ(r.code, 0) << r.err;
