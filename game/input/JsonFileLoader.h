@@ -1,6 +1,6 @@
 // JsonFileLoader: reads and writes a record as a JSON file. Save pretty-prints with 4-space indents
 // and replaces the file atomically (temporary file + rename), creating missing folders. Load refuses
-// files over kMaxFileBytes and text that is not JSON, and lets the record check its shape. A missing
+// files over Limits::kMaxRecordingBytes (room for the longest recording the recorder makes) and text that is not JSON, and lets the record check its shape. A missing
 // file is its own error kind, so a caller can tell "no recording" from "a broken one".
 #pragma once
 
@@ -9,13 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Limits.h"
 #include "engine/core/Result.h"
 
 namespace Shared::PlaySimulator {
 
 class JsonFileLoader {
  public:
-  static constexpr std::uintmax_t kMaxFileBytes = 8u * 1024u * 1024u;
+  static constexpr std::uintmax_t kMaxFileBytes = static_cast<std::uintmax_t>(engine::Limits::kMaxRecordingBytes);
 
   static bool Exists(const std::string& path);
   // The parsed document of `path`; errors name the file.

@@ -2,6 +2,9 @@
 #include "game/input/RecordeData.h"
 
 #include <cmath>
+#include <limits>
+
+#include "engine/core/Limits.h"
 
 namespace Shared::PlaySimulator {
 
@@ -22,8 +25,8 @@ engine::Result<float> ReadComponent(const nlohmann::json& element, const char* n
   if (it == element.end()) return ShapeError(where, place + "." + name, "a number (member missing)");
   if (!it->is_number()) return ShapeError(where, place + "." + name, std::string("a number, got ") + it->type_name());
   const double value = it->get<double>();
-  if (!std::isfinite(value) || std::fabs(value) > RecordeData::kMaxComponent)
-    return ShapeError(where, place + "." + name, "a finite number within [-1, 1]");
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+    return ShapeError(where, place + "." + name, "a finite number within single precision");
   return static_cast<float>(value);
 }
 }  // namespace
@@ -34,6 +37,10 @@ engine::Result<RecordeData> RecordeData::FromJson(const nlohmann::json& json, co
   if (inputs == json.end()) return ShapeError(where, "Inputs", "an array of {\"x\", \"y\"} (member missing)");
   if (!inputs->is_array())
     return ShapeError(where, "Inputs", std::string("an array of {\"x\", \"y\"}, got ") + inputs->type_name());
+  if (static_cast<int64_t>(inputs->size()) > engine::Limits::kMaxRecordingSamples)
+    return ShapeError(where, "Inputs", "at most " + std::to_string(engine::Limits::kMaxRecordingSamples) +
+                                           " samples (Limits::kMaxRecordingSamples), got " +
+                                           std::to_string(inputs->size()));
   RecordeData data;
   data.Inputs.reserve(inputs->size());
   for (size_t i = 0; i < inputs->size(); ++i) {

@@ -1,7 +1,9 @@
 // RecordeData: one recorded play of one player, the directions handed to its character, one per
-// physics step. Stored as {"Inputs": [{"x": .., "y": ..}, ...]}; reading checks the shape and that
-// every number is finite and within [-1, 1] (directions are unit vectors or zero), and names the
-// element and member that is wrong.
+// physics step. Stored as {"Inputs": [{"x": .., "y": ..}, ...]}; reading accepts any JSON of that
+// shape (extra members ignored, any number formatting) and keeps every value as recorded, also
+// outside [-1, 1]. It refuses what cannot be replayed — a missing or non-numeric member, a number
+// beyond single precision, more samples than Limits::kMaxRecordingSamples — naming the element
+// and member that is wrong.
 #pragma once
 
 #include <string>
@@ -16,9 +18,6 @@ namespace Shared::PlaySimulator {
 
 struct RecordeData {
   std::vector<glm::vec2> Inputs;
-
-  // Largest magnitude a component may have (a unit vector's, with room for rounding).
-  static constexpr float kMaxComponent = 1.0001f;
 
   nlohmann::json ToJson() const;
   // `where` names the source (a file) in error messages.

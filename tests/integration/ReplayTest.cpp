@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engine/core/Limits.h"
 #include "tests/integration/PlayFixture.h"
 
 namespace integration {
@@ -120,7 +121,7 @@ TEST_P(BadRecordingTest, IsRefusedWithAClearErrorAndNothingReplayed) {
 std::string Huge() {
   std::string s = "{\"Inputs\": [";
   const std::string sample = "{\"x\": 0.5, \"y\": 0.5},";
-  while (s.size() < 8u * 1024 * 1024 + 100) s += sample;
+  while (s.size() < static_cast<size_t>(engine::Limits::kMaxRecordingBytes) + 100) s += sample;
   s.pop_back();
   return s + "]}";
 }
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecording{"stringx", "{\"Inputs\": [{\"x\": \"a\", \"y\": 0}]}", "Inputs[0].x"},
                       BadRecording{"noy", "{\"Inputs\": [{\"x\": 0}]}", "Inputs[0].y"},
                       BadRecording{"overflow", "{\"Inputs\": [{\"x\": 0, \"y\": 1e999}]}", "not valid JSON"},
-                      BadRecording{"hugex", "{\"Inputs\": [{\"x\": 0, \"y\": 0}, {\"x\": 1e30, \"y\": 0}]}",
+                      BadRecording{"hugex", "{\"Inputs\": [{\"x\": 0, \"y\": 0}, {\"x\": 1e300, \"y\": 0}]}",
                                    "Inputs[1].x"},
                       BadRecording{"huge", Huge(), "more than the limit"}),
     [](const ::testing::TestParamInfo<BadRecording>& info) { return std::string(info.param.name); });

@@ -2,9 +2,13 @@
 // refused when reading and when recording.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "engine/core/Limits.h"
+#include "game/input/JsonFileLoader.h"
+#include "game/input/RecordeData.h"
 #include "game/input/SimulatorInput.h"
 #include "tests/game/input/InputFixture.h"
 
@@ -16,7 +20,10 @@ namespace fs = std::filesystem;
 using BadRecordingTest = InputTest;
 
 TEST_F(BadRecordingTest, BadFilesReplayNothingWithAClearError) {
-  const std::string huge = "{\"Inputs\": [" + std::string(9 * 1024 * 1024, ' ') + "]}";
+  const std::string huge = "{\"Inputs\": [" + std::string(JsonFileLoader::kMaxFileBytes, ' ') + "]}";
+  std::string tooMany = "{\"Inputs\": [";
+  for (int64_t i = 0; i <= engine::Limits::kMaxRecordingSamples; ++i) tooMany += i ? ",{\"x\":0,\"y\":0}" : "{\"x\":0,\"y\":0}";
+  tooMany += "]}";
   const struct {
     const char* name;
     std::string text;
@@ -32,9 +39,10 @@ TEST_F(BadRecordingTest, BadFilesReplayNothingWithAClearError) {
       {"StringX", "{\"Inputs\": [{\"x\": \"1\", \"y\": 0}]}", "Inputs[0].x: expected a number"},
       {"NullX", "{\"Inputs\": [{\"x\": null, \"y\": 0}]}", "Inputs[0].x: expected a number"},
       {"Overflow", "{\"Inputs\": [{\"x\": 0, \"y\": 1e999}]}", "not valid JSON"},  // beyond double
-      {"BeyondFloat", "{\"Inputs\": [{\"x\": 1e300, \"y\": 0}]}", "Inputs[0].x: expected a finite number"},
-      {"Huge", "{\"Inputs\": [{\"x\": 0, \"y\": 0}, {\"x\": 12345.0, \"y\": 0}]}", "Inputs[1].x: expected a finite number within [-1, 1]"},
+      {"BeyondFloat", "{\"Inputs\": [{\"x\": 0, \"y\": 0}, {\"x\": 1e300, \"y\": 0}]}",
+       "Inputs[1].x: expected a finite number within single precision"},
       {"TooBig", huge, "more than the limit"},
+      {"TooManySamples", tooMany, "Inputs: expected at most 180000 samples"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,6 +83,51 @@ TEST_F(BadRecordingTest, ExtraMembersAreAccepted) {
   EXPECT_EQ(source.Simulator().LastError(), "");
   ASSERT_EQ(source.Simulator().Datas().size(), 1u);
   EXPECT_EQ(source.Simulator().Datas()[0], glm::vec2(-1, 0));
+}
+
+// Any JSON of the recording's shape replays: values outside [-1, 1] as recorded, numbers written
+// as integers, in exponent form or with other spacing, and members in either order.
+TEST_F(BadRecordingTest, ValuesOutsideTheUnitRangeAndOtherFormattingReplayAsRecorded) {
+  temp.Write("ResourcesOutside/Json/Wide.json",
+             "{\"Inputs\":[{\"y\":-3,\"x\":2.5},{\"x\":12345.0,\"y\":0},{\"x\":-1.5e1,\"y\":1E-3},"
+             "\n\t{ \"x\" : 0.25 , \"y\" : 0.75 }]}");
+  SimulatorInput source("Wide");
+  source.StartSimulate();
+  EXPECT_EQ(source.Simulator().LastError(), "");
+  RunSeconds(3.0 + 1.0 / 120);
+  ASSERT_TRUE(source.Simulator().IsStart());
+  const glm::vec2 expected[] = {{2.5f, -3.0f}, {12345.0f, 0.0f}, {-15.0f, 0.001f}, {0.25f, 0.75f}, {0, 0}};
+  for (const glm::vec2& e : expected) EXPECT_EQ(source.GetInput(), e);
+}
+
+// A recording as long as the recorder makes them (40 minutes, written the way the writer writes)
+// loads and replays to its last sample; it is larger than a small fixed file limit would allow.
+TEST_F(BadRecordingTest, AFortyMinuteRecordingReplaysToItsLastSample) {
+  constexpr int kSamples = 40 * 60 * 50;
+  RecordeData data;
+  for (int i = 0; i < kSamples; ++i) {
+    const float a = static_cast<float>(i) * 0.001f;
+    data.Inputs.emplace_back(std::cos(a), std::sin(a));
+  }
+  data.Inputs.back() = glm::vec2(0.6f, 0.8f);
+  const std::string path = temp.Str() + "/ResourcesOutside/Json/Long.json";
+  ASSERT_TRUE(JsonFileLoader().Save(path, data));
+  EXPECT_GT(fs::file_size(path), 8u * 1024u * 1024u);
+  SimulatorInput source("Long");
+  source.StartSimulate();
+  ASSERT_EQ(source.Simulator().LastError(), "");
+  ASSERT_EQ(source.Simulator().Datas().size(), static_cast<size_t>(kSamples));
+  RunSeconds(3.0 + 1.0 / 120);
+  ASSERT_TRUE(source.Simulator().IsStart());
+  for (int i = 0; i < kSamples - 1; ++i) {
+    const glm::vec2 got = source.GetInput();
+    if (got != data.Inputs[static_cast<size_t>(i)]) {
+      ADD_FAILURE() << "sample " << i << " differs";
+      break;
+    }
+  }
+  EXPECT_EQ(source.GetInput(), glm::vec2(0.6f, 0.8f));
+  EXPECT_EQ(source.GetInput(), glm::vec2(0.0f));  // exhausted
 }
 
 TEST_F(BadRecordingTest, NamesLeavingTheFolderAreRefusedWhenReadAndWhenRecording) {
