@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/platform/Log.h"
 #include "game/core/CharaService.h"
 #include "game/core/Parameter.h"
 #include "game/stage/BaseAfterGimmick.h"
@@ -14,6 +13,7 @@
 #include "game/stage/BattleField.h"
 #include "game/stage/Field.h"
 #include "game/stage/StageManager.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 namespace {
 std::optional<CharaParamDTO> RowOf(int level) {
@@ -31,8 +31,8 @@ CharaModel::CharaModel(int charaId, int level) {
     _score.SetValue(_param->Score);
     _snowBallScale.SetValue(_param->SnowBallScale);
   } else {
-    engine::Log::Warning("CharaModel: the level table has no row for the starting level " +
-                         std::to_string(level) + "; starting at score 0 with a snowball scale of 1");
+    VESK_ADVANCED_LOG_WARNING("CharaModel: the level table has no row for the starting level " +
+                              std::to_string(level) + "; starting at score 0 with a snowball scale of 1");
     _snowBallScale.SetValue(1.0f);
   }
   const Parameter* parameter = Parameter::I();

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/Log.h"
 #include "engine/rx/ComponentStreams.h"
 #include "game/camera/CameraController.h"
 #include "game/core/CharaService.h"
@@ -18,6 +17,7 @@
 #include "game/core/states/NormalState.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/input/CRInputManager.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 namespace {
 
@@ -61,24 +61,16 @@ void CharaVM::SetStateObject(CharaStateType type, std::unique_ptr<IState> state)
 
 void CharaVM::Init(std::shared_ptr<CharaModel> prop) {
   if (!prop) {
-    engine::Log::Error("CharaVM: Init of '" + GetGameObject().Name() + "' without a character model");
+    VESK_ADVANCED_LOG_ERROR("CharaVM: Init of '" + GetGameObject().Name() + "' without a character model", &GetGameObject());
     return;
   }
-  if (CharaView* view = _view.Get()) {
-    view->Init(prop->CharaId());
-  } else {
-    engine::Log::Warning("CharaVM: '" + GetGameObject().Name() + "' has no CharaView (_view); nothing is drawn");
-  }
+  if (CharaView* view = _view.Get()) view->Init(prop->CharaId());  // without a view nothing is drawn
 
   VM<CharaModel>::Init(std::move(prop));
 
   if (auto* inputManager = Shared::PlaySimulator::CRInputManager::I()) {
     _prop->SetInput(inputManager->Create(_playerType));
-  } else {
-    engine::Log::Error("CharaVM: no CRInputManager in the scene of '" + GetGameObject().Name() +
-                       "'; the character gets no input");
-    _missingInputLogged = true;
-  }
+  }  // without an input manager the character gets no input
 
   _characterController = GetComponent<engine::CharacterController>();
 
@@ -166,11 +158,6 @@ void CharaVM::SwitchState(CharaStateType type) {
 
 glm::vec2 CharaVM::FetchInput() {
   if (auto* inputManager = Shared::PlaySimulator::CRInputManager::I()) return inputManager->GetInput(_playerType);
-  if (!_missingInputLogged) {
-    engine::Log::Error("CharaVM: no CRInputManager in the scene of '" + GetGameObject().Name() +
-                       "'; the character gets no input");
-    _missingInputLogged = true;
-  }
   return glm::vec2(0.0f);
 }
 

@@ -85,7 +85,6 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   unsigned long _switchCount = 0;
   // Whether the current state's OnStart ran (a state replaced before it started is not ended).
   bool _currentStarted = false;
-  bool _missingInputLogged = false;
   glm::vec2 _lastInput{0.0f};
 };
 

@@ -1,11 +1,11 @@
 #include "game/core/InGameSceneVM.h"
 
-#include "engine/platform/Log.h"
 #include "engine/task/Delay.h"
 #include "game/camera/CameraController.h"
 #include "game/core/Parameter.h"
 #include "game/framework/UIController.h"
 #include "game/stage/StageManager.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 void InGameSceneVM::SetStage(StageManager* stage) { _stage = stage; }
 
@@ -16,12 +16,12 @@ void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
   if (!stage || !prop->Stage()) {
     _startError = !stage ? "InGameSceneVM: no StageManager (_stage) to lay out the stage"
                          : "InGameSceneVM: no stage data (Parameter._stage)";
-    engine::Log::Error(_startError);
+    VESK_ADVANCED_LOG_ERROR(_startError, &GetGameObject());
     return;
   }
   if (engine::Status s = stage->Init(*prop->Stage(), prop->CharaIds()); !s) {
     _startError = s.ErrorMessage();
-    engine::Log::Error("the play cannot start: " + _startError);
+    VESK_ADVANCED_LOG_ERROR("the play cannot start: " + _startError, &GetGameObject());
     return;
   }
 

@@ -2,10 +2,10 @@
 #include "game/framework/UIController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "game/core/Parameter.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/util/WholeNumberText.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 std::string UIController::FormatRemainTime(float seconds) { return "00:" + WholeNumberText(seconds); }
 
@@ -13,7 +13,7 @@ void UIController::StartTimer() {
   const Parameter* parameter = Parameter::I();
   const GeneralData* general = parameter ? parameter->General() : nullptr;
   if (!general) {
-    engine::Log::Error("UIController: no general data (Parameter._general) to read PlayTime from; no countdown");
+    VESK_ADVANCED_LOG_ERROR("UIController: no general data (Parameter._general) to read PlayTime from; no countdown", &GetGameObject());
     return;
   }
   const float sec = general->PlayTime;

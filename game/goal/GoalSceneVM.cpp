@@ -2,21 +2,21 @@
 #include "game/goal/GoalSceneVM.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "game/core/Parameter.h"
 #include "game/goal/IslandView.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 void GoalSceneVM::Start() {
   const Parameter* parameter = Parameter::I();
   if (!parameter) {
-    engine::Log::Error("GoalSceneVM '" + GetGameObject().Name() +
-                       "': no Parameter in the scene; the goal run does not start");
+    VESK_ADVANCED_LOG_ERROR("GoalSceneVM '" + GetGameObject().Name() +
+                                "': no Parameter in the scene; the goal run does not start", &GetGameObject());
     return;
   }
   const GoalSceneData* data = parameter->GoalSceneData();
   if (!data) {
-    engine::Log::Error("GoalSceneVM '" + GetGameObject().Name() +
-                       "': Parameter has no _goalSceneData; the goal run does not start");
+    VESK_ADVANCED_LOG_ERROR("GoalSceneVM '" + GetGameObject().Name() +
+                                "': Parameter has no _goalSceneData; the goal run does not start", &GetGameObject());
     return;
   }
   Init(std::make_shared<GoalSceneModel>(*data));
@@ -28,10 +28,10 @@ void GoalSceneVM::Init(std::shared_ptr<GoalSceneModel> prop) {
   if (chara) {
     chara->Init(prop->Chara());
     if (!chara->StateOf(CharaStateType::Goal))
-      engine::Log::Error("GoalSceneVM: the character '" + chara->GetGameObject().Name() +
-                         "' has no goal state (GoalState::Install was not called before it was made)");
+      VESK_ADVANCED_LOG_ERROR("GoalSceneVM: the character '" + chara->GetGameObject().Name() +
+                                  "' has no goal state (GoalState::Install was not called before it was made)", &chara->GetGameObject());
   } else {
-    engine::Log::Error("GoalSceneVM '" + GetGameObject().Name() + "': _chara is not set; no character runs");
+    VESK_ADVANCED_LOG_ERROR("GoalSceneVM '" + GetGameObject().Name() + "': _chara is not set; no character runs", &GetGameObject());
   }
 
   if (engine::Transform* root = _islandRoot.Get()) {

@@ -2,16 +2,13 @@
 #include "game/goal/IceRoad.h"
 
 #include "engine/assets/Instantiate.h"
-#include "engine/platform/Log.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 engine::GameObject* IceRoad::CreateIceBlock(const glm::vec3& charaPos) {
-  if (!_iceBlockPrefab) {
-    engine::Log::Warning("IceRoad: _iceBlockPrefab is not set; no ice block made");
-    return nullptr;
-  }
+  if (!_iceBlockPrefab) return nullptr;  // a missing template: the step is skipped
   engine::Result<engine::GameObject*> made = engine::Instantiate(*_iceBlockPrefab, _root.Get());
   if (!made) {
-    engine::Log::Error("IceRoad: " + made.ErrorMessage());
+    VESK_ADVANCED_LOG_ERROR("IceRoad: " + made.ErrorMessage(), &GetGameObject());
     return nullptr;
   }
   engine::Transform& t = made.Value()->GetTransform();

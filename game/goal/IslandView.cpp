@@ -8,7 +8,6 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
-#include "engine/platform/Log.h"
 #include "game/util/WholeNumberText.h"
 
 namespace {
@@ -39,11 +38,7 @@ void IslandView::Init() {
   if (engine::TextLabel* label = _scoreRateText.Get()) label->SetText(LabelText(_scoreRate));
   const std::string path = MaterialPath(_scoreRate);
   _mat = engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
-  if (!_mat) {
-    engine::Log::Warning("IslandView '" + GetGameObject().Name() + "': no material '" + path +
-                         "'; the island keeps its authored material and will not light up");
-    return;
-  }
+  if (!_mat) return;  // a missing material: the island keeps its authored one and never lights up
   if (engine::MeshRenderer* renderer = _renderer.Get()) renderer->SetSharedMaterial(_mat);
 }
 

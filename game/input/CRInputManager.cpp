@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/assets/TypeRegistry.h"
-#include "engine/platform/Log.h"
 #include "game/input/ControllerInput.h"
 #include "game/input/JoystickInput.h"
 #include "game/input/SimulatorInput.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 namespace Shared::PlaySimulator {
 
@@ -83,7 +83,7 @@ void CRInputManager::StartRecording() {
   _lastError.clear();
   if (engine::Status name = PlaySimulator::CheckFileName(_recordDataFileName); !name) {
     _lastError = name.ErrorMessage();
-    engine::Log::Error("CRInputManager: " + _lastError);
+    VESK_ADVANCED_LOG_ERROR("CRInputManager: " + _lastError, &GetGameObject());
     return;
   }
   _isRecording = true;

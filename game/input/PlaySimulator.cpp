@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/DataPath.h"
-#include "engine/platform/Log.h"
 #include "game/input/RecordeData.h"
+#include "game/util/VeskAdvancedDebugLog.h"
 
 namespace Shared::PlaySimulator {
 
@@ -54,7 +54,7 @@ void PlaySimulator::SetLocalTimeSource(std::function<std::tm()> source) { LocalT
 PlaySimulator::PlaySimulator() : _isStart(std::make_shared<bool>(false)) {}
 
 void PlaySimulator::Fail(std::string message) {
-  engine::Log::Error("PlaySimulator: " + message);
+  VESK_ADVANCED_LOG_ERROR("PlaySimulator: " + message);
   _lastError = std::move(message);
 }
 

@@ -1,7 +1,6 @@
 // EngineLogFront: the full shape of the engine log (messages with an optional context object,
 // formatted messages, ignored assertions, exception entries) shared by the DebugLog and Debug
-// fronts. The context object is accepted; the engine log has no place for it, so only the text
-// is written.
+// fronts. The context object goes into the entry with the text (engine::LogEntry).
 #pragma once
 
 #include <exception>

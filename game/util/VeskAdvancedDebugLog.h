@@ -4,8 +4,7 @@
 //   VESK_ADVANCED_LOG_WARNING(msg [, context])  (Vesk_DEBUG_LOG_WARNING)
 //   VESK_ADVANCED_LOG_ERROR(msg [, context])    (Vesk_DEBUG_LOG_ERROR)
 //   VESK_ADVANCED_DB_LOG(msg)  (DEBUG_DB_LOG)    VESK_ADVANCED_AD_LOG(msg)  (DEBUG_Ad_LOG)
-// A message is any value with a text form (LogValue). The context object is accepted for the
-// caller's sake; the engine log has no place for it, so only the message is written.
+// A message is any value with a text form (LogValue); a context object is kept in the entry.
 #pragma once
 
 #include <string_view>

@@ -250,23 +250,21 @@ TEST_F(CharaVMTest, KeyBEntersTheBattleAfterTheFramesTick) {
   EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Battle);
 }
 
-TEST_F(CharaVMTest, WithoutAnInputManagerTheCharacterGetsNoInputAndAnError) {
+// A missing component is skipped silently: no input manager, no input, and nothing logged.
+TEST_F(CharaVMTest, WithoutAnInputManagerTheCharacterGetsNoInputSilently) {
   engine::Destroy(&inputManager->GetGameObject());
   Tick();
-  std::vector<std::string> errors;
-  engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error) errors.emplace_back(line);
-  });
+  std::vector<std::string> lines;
+  engine::Log::SetEnabled(true);
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
   UseRecorders();
   vm->Init(model);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("CRInputManager"), std::string::npos);
   EXPECT_EQ(model->Input(), nullptr);
   Stick(1, 0);
   Tick(10);
   EXPECT_GT(Recorder(CharaStateType::Normal)->updates, 0);
   EXPECT_EQ(Recorder(CharaStateType::Normal)->lastDir, glm::vec2(0.0f));
-  EXPECT_EQ(errors.size(), 1u);  // said once, not every step
+  EXPECT_EQ(lines, std::vector<std::string>{});
 }
 
 TEST_F(CharaVMTest, TheGoalStateComesFromTheInstalledMakerOnly) {

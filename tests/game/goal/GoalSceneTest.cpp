@@ -23,6 +23,7 @@
 #include "game/goal/WaterEffectManager.h"
 #include "game/input/CRInputManager.h"
 #include "tests/game/states/CharaScene.h"
+#include "game/util/LogSwitch.h"
 #include "tests/game/util/LogCapture.h"
 
 namespace {
@@ -117,8 +118,7 @@ TEST_F(GoalSceneTest, AMissingIslandMaterialKeepsTheAuthoredOneAndDoesNotLightUp
   EXPECT_EQ(island->LoadedMaterial(), nullptr);
   EXPECT_EQ(island->Renderer()->SharedMaterial(), authored);
   EXPECT_EQ(Label(island)->Text(), "\xC3\x97" "7");
-  ASSERT_EQ(log.entries.size(), 1u);
-  EXPECT_NE(log.entries[0].text.find("Materials/Goal/Island_07"), std::string::npos);
+  EXPECT_TRUE(log.entries.empty());  // a missing material is skipped silently
   island->Enter();
   EXPECT_EQ(island->Renderer()->SharedMaterial()->Color(), authored->Color());
 }
@@ -249,9 +249,12 @@ TEST_F(GoalSceneVMTest, WithoutParameterItLogsAndStartsNothing) {
   Tick();
   EXPECT_EQ(vm->Prop(), nullptr);
   EXPECT_EQ(charaVM->CurrentState(), nullptr);
+  // Said through the error front (only in builds that define its switch), about the view-model.
   bool named = false;
-  for (const auto& e : log.entries) named |= e.level == engine::LogLevel::Error && e.text.find("Parameter") != std::string::npos;
-  EXPECT_TRUE(named);
+  for (const auto& e : log.entries)
+    named |= e.level == engine::LogLevel::Error && e.text.find("Parameter") != std::string::npos &&
+             e.context == vm->GetGameObject().Name();
+  EXPECT_EQ(named, VESK_SWITCH_Vesk_DEBUG_LOG_ERROR);
 }
 
 }  // namespace

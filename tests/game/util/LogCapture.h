@@ -1,4 +1,5 @@
-// Captures the engine log's lines for the logging-front tests.
+// Captures the engine log's entries (level, text and the context object's name, if any) for the
+// logging-front tests.
 #pragma once
 
 #include <string>
@@ -10,14 +11,15 @@ struct LogCapture {
   struct Entry {
     engine::LogLevel level;
     std::string text;
+    std::string context;  // the context object's name; "" without one
   };
   std::vector<Entry> entries;
 
   LogCapture() {
     engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-      entries.push_back({level, std::string(text)});
+    engine::Log::SetEntrySink([this](const engine::LogEntry& e) {
+      entries.push_back({e.level, e.message, e.context ? e.context->name : std::string()});
     });
   }
-  ~LogCapture() { engine::Log::SetSink({}); }
+  ~LogCapture() { engine::Log::SetEntrySink({}); }
 };
