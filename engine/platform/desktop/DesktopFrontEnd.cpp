@@ -2,10 +2,13 @@
 #include "engine/platform/desktop/DesktopFrontEnd.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/glfw/GlfwInputBackend.h"
 #include "engine/platform/Log.h"
@@ -65,14 +68,16 @@ bool DesktopFrontEnd::Step(float dt, bool present) {
 }
 
 bool DesktopFrontEnd::Frame(bool present) {
-  const double now = _window->Time();
-  const float dt = _lastTime < 0.0 ? 1.0f / 60.0f : static_cast<float>(now - _lastTime);
-  _lastTime = now;
-  return Step(std::clamp(dt, 0.0f, 0.25f), present);
+  // Held to the target frame rate (a 60 fps cap when the display runs faster or vsync is off);
+  // the engine gets the real time since the last frame and applies its own catch-up rule.
+  _pacer.SetTargetFrameRate(Time::TargetFrameRate());
+  if (const double wait = _pacer.SecondsUntilDue(_window->Time()); wait > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+  return Step(static_cast<float>(_pacer.Ran(_window->Time())), present);
 }
 
 bool DesktopFrontEnd::FrameFixed(float dt, bool present) {
-  _lastTime = _window->Time();
+  _pacer.Ran(_window->Time());
   return Step(dt, present);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ class DesktopFrontEnd {
 
   Engine& _engine;
   std::unique_ptr<DesktopWindow> _window;
-  double _lastTime = -1.0;
+  FramePacer _pacer;  // the target frame rate and the real frame time
   bool _paused = false;
   bool _quitOnEscape = true;
 };

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FramePacer.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/web/WebInputBackend.h"
 #include "engine/platform/Log.h"
@@ -39,12 +41,14 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 
 void LoopBody(void* user) {
   auto* self = static_cast<WebFrontEnd*>(user);
-  static double last = -1.0;
-  const double now = emscripten_get_now();
-  float dt = last < 0.0 ? 1.0f / 60.0f : static_cast<float>((now - last) / 1000.0);
-  last = now;
-  // A background tab or a debugger pause must not dump seconds into one frame.
-  self->Frame(std::clamp(dt, 0.0f, 0.25f));
+  // The browser calls this on every display refresh; frames run at the target frame rate (a
+  // 120 Hz screen runs every other refresh at 60 fps) and get the real time since the last frame,
+  // so the engine's own catch-up rule bounds a background tab's or a debugger's pause.
+  static FramePacer pacer;
+  pacer.SetTargetFrameRate(Time::TargetFrameRate());
+  const double now = emscripten_get_now() / 1000.0;
+  if (!pacer.IsDue(now, 0.002)) return;
+  self->Frame(static_cast<float>(pacer.Ran(now)));
 }
 
 }  // namespace
