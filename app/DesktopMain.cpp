@@ -7,7 +7,7 @@
 #include "app/InputDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/openal/OpenAlAudioBackend.h"
-#include "engine/platform/desktop/DesktopFrontEnd.h"
+#include "engine/frontend/desktop/DesktopFrontEnd.h"
 
 namespace app {
 

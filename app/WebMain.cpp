@@ -15,7 +15,7 @@
 #include "engine/audio/openal/OpenAlAudioBackend.h"
 #include "engine/input/Vibration.h"
 #include "engine/platform/DataPath.h"
-#include "engine/platform/web/WebFrontEnd.h"
+#include "engine/frontend/web/WebFrontEnd.h"
 
 namespace {
 

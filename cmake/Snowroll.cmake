@@ -62,7 +62,7 @@ endfunction()
 # Every library of the project except the platform backends (windows, GL, device audio): what a
 # headless program links. Static libraries of the game refer to each other both ways, so the
 # list is linked as one group.
-set(SNOWROLL_BACKEND_LIBRARIES engine_window engine_render_gles3 engine_input_glfw engine_input_web engine_audio_openal)
+set(SNOWROLL_BACKEND_LIBRARIES engine_frontend engine_render_gles3 engine_input_glfw engine_input_web engine_audio_openal)
 function(snowroll_link_all target)
   get_property(libs GLOBAL PROPERTY SNOWROLL_LIBRARIES)
   list(REMOVE_ITEM libs ${SNOWROLL_BACKEND_LIBRARIES})

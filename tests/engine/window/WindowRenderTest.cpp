@@ -7,7 +7,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/desktop/DesktopFrontEnd.h"
+#include "engine/frontend/desktop/DesktopFrontEnd.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

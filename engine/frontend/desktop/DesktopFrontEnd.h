@@ -10,7 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FramePacer.h"
-#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/frontend/desktop/DesktopWindow.h"
 
 namespace engine {
 

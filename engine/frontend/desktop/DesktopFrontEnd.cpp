@@ -1,5 +1,5 @@
 // DesktopFrontEnd: window, renderer, input and screen wired into the frame loop.
-#include "engine/platform/desktop/DesktopFrontEnd.h"
+#include "engine/frontend/desktop/DesktopFrontEnd.h"
 
 #include <algorithm>
 #include <chrono>

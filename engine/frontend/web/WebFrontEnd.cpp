@@ -1,5 +1,5 @@
 // WebFrontEnd: WebGL 2 context, canvas sizing, page visibility, the animation loop and the bridge.
-#include "engine/platform/web/WebFrontEnd.h"
+#include "engine/frontend/web/WebFrontEnd.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>

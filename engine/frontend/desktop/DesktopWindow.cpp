@@ -1,5 +1,5 @@
 // DesktopWindow: GLFW set-up for an EGL / OpenGL ES 3.0 context.
-#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/frontend/desktop/DesktopWindow.h"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
