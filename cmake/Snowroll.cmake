@@ -20,17 +20,23 @@ else()
 endif()
 
 # snowroll_module(NAME <target> [DIRS <folder>...] [DEPS <target>...])
-# A static library of every .cpp in the given folders (default: the current one).
+# A static library of every .cpp in the given folders (default: the current one). DEPS are the
+# libraries whose headers it includes: it links exactly those, and the layering check
+# (cmake/CheckLayering.cmake) refuses an include of any other library's folder.
 function(snowroll_module)
   cmake_parse_arguments(M "" "NAME" "DIRS;DEPS" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS .)
   endif()
   set(srcs)
+  set(dirs)
   foreach(d ${M_DIRS})
-    file(GLOB s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+    get_filename_component(abs ${CMAKE_CURRENT_SOURCE_DIR}/${d} ABSOLUTE)
+    list(APPEND dirs ${abs})
+    file(GLOB s CONFIGURE_DEPENDS ${abs}/*.cpp)
     list(APPEND srcs ${s})
   endforeach()
+  snowroll_declare_layer(${M_NAME} "${dirs}")
   if(NOT srcs)
     # Header-only for now.
     add_library(${M_NAME} INTERFACE)
@@ -39,10 +45,16 @@ function(snowroll_module)
     return()
   endif()
   add_library(${M_NAME} STATIC ${srcs})
-  set_property(GLOBAL APPEND PROPERTY SNOWROLL_LIBRARIES ${M_NAME})
   target_include_directories(${M_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${M_NAME} PRIVATE ${SNOWROLL_LIB_FLAGS})
   target_link_libraries(${M_NAME} PUBLIC ${M_DEPS})
+endfunction()
+
+# Records the folders whose sources and headers make up `target`, for the layering check; its
+# declared dependencies are read from the target's link libraries when the build is generated.
+function(snowroll_declare_layer target dirs)
+  set_property(GLOBAL APPEND PROPERTY SNOWROLL_LAYERS ${target})
+  set_property(GLOBAL PROPERTY SNOWROLL_LAYER_DIRS_${target} "${dirs}")
 endfunction()
 
 # snowroll_test(NAME <target> DEPS <target>...)
@@ -53,27 +65,45 @@ function(snowroll_test)
   add_executable(${T_NAME} ${srcs})
   target_compile_options(${T_NAME} PRIVATE -Wall -Wextra)
   target_link_libraries(${T_NAME} PRIVATE ${T_DEPS} snowroll_test_support GTest::gtest GTest::gmock)
-  # The game's libraries refer to each other both ways; the whole set resolves every such link.
-  snowroll_link_all(${T_NAME})
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SNOWROLL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
 
-# Every library of the project except the platform backends (windows, GL, device audio): what a
-# headless program links. Static libraries of the game refer to each other both ways, so the
-# list is linked as one group.
-set(SNOWROLL_BACKEND_LIBRARIES engine_frontend engine_render_gles3 engine_input_glfw engine_input_web engine_audio_openal)
-function(snowroll_link_all target)
-  get_property(libs GLOBAL PROPERTY SNOWROLL_LIBRARIES)
-  list(REMOVE_ITEM libs ${SNOWROLL_BACKEND_LIBRARIES})
-  list(REMOVE_DUPLICATES libs)
-  if(EMSCRIPTEN)
-    target_link_libraries(${target} PRIVATE ${libs})
-  else()
-    target_link_libraries(${target} PRIVATE -Wl,--start-group ${libs} -Wl,--end-group)
-    # usage requirements (include folders, definitions) of every library
-    foreach(lib ${libs})
-      target_include_directories(${target} PRIVATE $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+# The layering check: one manifest per library (its folders, then its declared dependencies) and a
+# build step that fails when a library includes a header of a library it does not declare. On by
+# default; scripts/check-layering runs it alone.
+option(SNOWROLL_CHECK_LAYERING "Fail the build when a library includes an undeclared library's header" ON)
+function(snowroll_layering_check)
+  get_property(layers GLOBAL PROPERTY SNOWROLL_LAYERS)
+  set(manifest ${CMAKE_BINARY_DIR}/layering)
+  set(sources)
+  set(manifests)
+  foreach(lib ${layers})
+    get_property(dirs GLOBAL PROPERTY SNOWROLL_LAYER_DIRS_${lib})
+    get_target_property(type ${lib} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      set(deps "$<JOIN:$<TARGET_PROPERTY:${lib},INTERFACE_LINK_LIBRARIES>,$<COMMA>>")
+    else()
+      set(deps "$<JOIN:$<TARGET_PROPERTY:${lib},LINK_LIBRARIES>,$<COMMA>>")
+    endif()
+    string(REPLACE ";" "," folders "${dirs}")
+    file(GENERATE OUTPUT ${manifest}/${lib}.txt CONTENT "${folders}\n${deps}\n")
+    list(APPEND manifests ${manifest}/${lib}.txt)
+    foreach(d ${dirs})
+      file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+      list(APPEND sources ${s})
     endforeach()
+  endforeach()
+  add_custom_command(OUTPUT ${manifest}/checked.stamp
+                     COMMAND ${CMAKE_COMMAND} -DMANIFEST_DIR=${manifest} -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}
+                             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+                     COMMAND ${CMAKE_COMMAND} -E touch ${manifest}/checked.stamp
+                     DEPENDS ${sources} ${manifests} ${PROJECT_SOURCE_DIR}/cmake/CheckLayering.cmake
+                     COMMENT "Checking that every library includes only the libraries it declares"
+                     VERBATIM)
+  if(SNOWROLL_CHECK_LAYERING)
+    add_custom_target(check_layering ALL DEPENDS ${manifest}/checked.stamp)
+  else()
+    add_custom_target(check_layering DEPENDS ${manifest}/checked.stamp)
   endif()
 endfunction()
