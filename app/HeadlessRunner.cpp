@@ -211,6 +211,11 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   report["blocksPicked"] = blocksPicked;
   report["seed"] = settings.seed;
   report["layout"] = firstLayout;
+  if (const auto hud = PlayProbe::Hud())
+    report["hud"] = {{"score", hud->score}, {"level", hud->level}, {"stage", hud->stage}, {"time", hud->time}};
+  else
+    report["hud"] = nullptr;
+  report["sounds"] = PlayProbe::SoundStarts();
 
   if (!o.report.empty())
     if (engine::Status s = WriteText(o.report, report.dump(2) + "\n", out); !s) {

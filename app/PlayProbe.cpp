@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EnumTraits.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,6 +15,7 @@
 #include "game/core/CharaVM.h"
 #include "game/core/InGameSceneVM.h"
 #include "game/framework/ClearPopup.h"
+#include "game/framework/UIController.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/input/CRInputManager.h"
 #include "game/stage/FieldBlock.h"
@@ -49,6 +52,26 @@ std::optional<PlayerSnapshot> PlayProbe::Player() {
 bool PlayProbe::ClearPopupOpen() {
   VeskPopupManager* popups = VeskPopupManager::I();
   return popups && popups->IsClearPopupOpen();
+}
+
+std::optional<HudTexts> PlayProbe::Hud() {
+  UIController* ui = UIController::I();
+  if (!ui) return std::nullopt;
+  auto text = [](const engine::UiText* label) { return label ? label->Text() : std::string(); };
+  return HudTexts{text(ui->ScoreLabel()), text(ui->LevelLabel()), text(ui->StageLabel()), text(ui->RemainTimeLabel())};
+}
+
+std::map<std::string, int> PlayProbe::SoundStarts() {
+  // Clips are named by their files: name them by asset path, as the game asks for them.
+  const std::string root = engine::Engine::Current().GetService<engine::AssetDatabase>().Root() + "/";
+  std::map<std::string, int> counts;
+  for (const auto& [file, count] : engine::AudioSystem::Get().ClipStarts()) {
+    std::string path = file.rfind(root, 0) == 0 ? file.substr(root.size()) : file;
+    if (const size_t dot = path.rfind('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
+      path.erase(dot);
+    counts[path] += count;
+  }
+  return counts;
 }
 
 glm::vec2 PlayProbe::JoystickDirection() {

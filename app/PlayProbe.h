@@ -3,6 +3,7 @@
 // game's classes on behalf of the front ends.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,11 +25,23 @@ struct PlayerSnapshot {
   glm::vec2 input{0};  // the direction handed to the state at the last physics step
 };
 
+// The texts the in-game HUD shows ("" for a label the scene does not have).
+struct HudTexts {
+  std::string score;
+  std::string level;
+  std::string stage;
+  std::string time;
+};
+
 class PlayProbe {
  public:
   // The player character (id 1) of the running scene, if there is one.
   static std::optional<PlayerSnapshot> Player();
   static bool ClearPopupOpen();
+  // The HUD's texts, when the running scene has a HUD.
+  static std::optional<HudTexts> Hud();
+  // How many times each sound clip has started since the engine began, by asset path ("SE/PickUp").
+  static std::map<std::string, int> SoundStarts();
   // The on-screen joystick's direction this frame ((0, 0) when released or when there is none).
   static glm::vec2 JoystickDirection();
   // Clicks the open clear popup's button; false when it is not open.

@@ -73,6 +73,11 @@ void StartGame() {
     state["plays"] = gPlays;
     const glm::vec2 input = app::PlayProbe::JoystickDirection();
     state["input"] = {{"x", input.x}, {"y", input.y}};
+    if (const auto hud = app::PlayProbe::Hud())
+      state["hud"] = {{"score", hud->score}, {"level", hud->level}, {"stage", hud->stage}, {"time", hud->time}};
+    else
+      state["hud"] = nullptr;
+    state["sounds"] = app::PlayProbe::SoundStarts();
     state["vibrations"] = gEngine->GetService<engine::Vibration>().PulsesSent();
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;

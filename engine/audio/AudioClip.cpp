@@ -78,7 +78,9 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
   } else {
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((static_cast<int>(d[i]) - 128) * 256);
   }
-  return std::make_shared<AudioClip>(StemOf(fileName), channels, static_cast<int>(rate), std::move(samples));
+  auto clip = std::make_shared<AudioClip>(StemOf(fileName), channels, static_cast<int>(rate), std::move(samples));
+  clip->_file = file;
+  return clip;
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWavFile(const std::string& path) {

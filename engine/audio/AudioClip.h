@@ -22,6 +22,8 @@ class AudioClip {
 
   // The file name without folder and extension ("SE/PickUp.wav" -> "PickUp").
   const std::string& Name() const { return _name; }
+  // The file it was decoded from, as given to ParseWav / LoadWavFile.
+  const std::string& File() const { return _file; }
   int Channels() const { return _channels; }
   int SampleRate() const { return _sampleRate; }
   size_t FrameCount() const { return _channels > 0 ? _samples.size() / static_cast<size_t>(_channels) : 0; }
@@ -35,6 +37,7 @@ class AudioClip {
 
  private:
   std::string _name;
+  std::string _file;
   int _channels;
   int _sampleRate;
   std::vector<int16_t> _samples;

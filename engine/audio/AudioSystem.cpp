@@ -84,6 +84,7 @@ void AudioSystem::ReleaseVoice(VoiceHandle h) {
 void AudioSystem::Play(VoiceHandle h, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
   Voice* v = Find(h);
   if (!v) return;
+  if (clip) ++_clipStarts[clip->File().empty() ? clip->Name() : clip->File()];
   v->clip = std::move(clip);
   v->volume = volume;
   v->loop = loop;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -51,6 +53,11 @@ class AudioSystem : public Service {
   double Position(VoiceHandle voice) const;  // seconds into the clip
   bool IsValid(VoiceHandle voice) const { return Find(voice) != nullptr; }
 
+  // How many times each clip has been started with Play, by its file (or its name, for a clip
+  // made in code): what a play
+  // sounded like, for the runner's report and the page's state.
+  const std::map<std::string, int>& ClipStarts() const { return _clipStarts; }
+
   void SetMasterVolume(float volume);
   float MasterVolume() const { return _masterVolume; }
 
@@ -78,6 +85,7 @@ class AudioSystem : public Service {
 
   Engine& _engine;
   int _phaseId = 0;
+  std::map<std::string, int> _clipStarts;
   std::unique_ptr<AudioBackend> _backend;
   std::vector<Voice> _voices;
   std::vector<uint32_t> _free;

@@ -2,13 +2,22 @@
 // step and the frame's game time otherwise.
 #include "game/framework/SEUtil.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/core/Parameter.h"
 #include "game/framework/VeskAudioManager.h"
 
+namespace {
+
+struct SERequestTimes : engine::Service {
+  explicit SERequestTimes(engine::Engine&) {}
+  std::unordered_map<std::string, double> times;
+};
+
+}  // namespace
+
 std::unordered_map<std::string, double>& SEUtil::Times() {
-  static std::unordered_map<std::string, double> times;
-  return times;
+  return engine::Engine::Current().GetService<SERequestTimes>().times;
 }
 
 void SEUtil::PlayIfDefied(std::string_view seName) {

@@ -18,9 +18,10 @@ class SEUtil {
   // request time is remembered even when no clip of that name exists.
   static void PlayIfDefied(std::string_view seName);
 
-  // Game time of the last request per effect name; kept for the whole process.
+  // Game time of the last request per effect name, kept by the running engine (game time is the
+  // engine's: a second engine in the same process starts from zero with nothing remembered).
   static const std::unordered_map<std::string, double>& LastPlayedSETime() { return Times(); }
-  // Forgets every request time (a new engine starts its game time at zero again: tests, tools).
+  // Forgets every request time of the running engine.
   static void ClearLastPlayedSETime() { Times().clear(); }
 
  private:

@@ -1,0 +1,48 @@
+// What the player is shown and hears during a play: the HUD follows the score, level, stage and
+// countdown, and pickups start the pickup sound (once per physics step at most: blocks taken in
+// the same step share one sound).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/integration/PlayFixture.h"
+
+namespace integration {
+namespace {
+
+TEST_F(PlayTest, HudShowsThePlayAsItStands) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{"standing still", {"--seconds", "3"}},
+                        {"running into blocks", {"--seconds", "9", "--input", "forward"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult r = Play(c.args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json report = Report();
+    const nlohmann::json& hud = report["hud"];
+    ASSERT_TRUE(hud.is_object()) << report.dump();
+    EXPECT_EQ(hud["score"], std::to_string(static_cast<long long>(std::floor(Num(report, "score")))));
+    EXPECT_EQ(hud["level"], "LV " + std::to_string(report["level"].get<int>() + 1));
+    EXPECT_EQ(hud["stage"], "STAGE " + std::to_string(report.value("stage", 1)));
+    const double remaining = GeneralNumber("PlayTime") - Num(report, "seconds");
+    EXPECT_EQ(hud["time"], "00:" + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6))));
+  }
+}
+
+TEST_F(PlayTest, PickupsStartThePickupSound) {
+  const RunResult r = Play({"--seconds", "9", "--input", "forward"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json report = Report();
+  const int picked = report["blocksPicked"].get<int>();
+  ASSERT_GT(picked, 1);
+  const int sounds = report["sounds"].value("SE/PickUp", 0);
+  EXPECT_GE(sounds, 1) << report["sounds"].dump();
+  EXPECT_LE(sounds, picked) << report["sounds"].dump();
+}
+
+}  // namespace
+}  // namespace integration
