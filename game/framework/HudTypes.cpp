@@ -1,7 +1,11 @@
-// Registers the in-game HUD by the name scenes use.
+// Registers the in-game HUD and the play's feedback by the names scenes use.
 #include "game/framework/HudTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/framework/PlayFeedback.h"
 #include "game/framework/UIController.h"
 
-void RegisterHudTypes(engine::TypeRegistry& registry) { registry.Component<UIController>("UIController"); }
+void RegisterHudTypes(engine::TypeRegistry& registry) {
+  registry.Component<UIController>("UIController");
+  RegisterFeedbackTypes(registry);
+}

@@ -1,5 +1,5 @@
-// Registration of the in-game HUD (UIController and its countdown label) with the type registry,
-// so scenes can name it.
+// Registration of the in-game HUD (UIController and its labels) and the play feedback with the
+// type registry, so scenes can name them.
 #pragma once
 
 namespace engine {

@@ -44,5 +44,41 @@ TEST_F(PlayTest, PickupsStartThePickupSound) {
   EXPECT_LE(sounds, picked) << report["sounds"].dump();
 }
 
+// Each event a player cares about has its sound: the music once per play, a level-up sound for
+// every level gained, the building sound when snow goes into a deck, the popup sound when the
+// popup opens — and none of them without the event.
+TEST_F(PlayTest, EventsOfThePlayHaveTheirSounds) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    bool levelsUp;
+    bool popup;
+  };
+  const Case cases[] = {
+      {"standing until the time is up", {"--seconds", "3", "--set", "GeneralData.PlayTime=2"}, false, true},
+      {"running with rich blocks",
+       {"--seconds", "5", "--input", "forward", "--seed", "3", "--set", "GeneralData.ItemScores=[12,12,12,12,12,12]"},
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult r = Play(c.args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json report = Report();
+    const nlohmann::json& sounds = report["sounds"];
+    EXPECT_EQ(sounds.value("BGM/Ingame", 0), 1) << sounds.dump();
+    EXPECT_EQ(sounds.value("SE/Popup", 0), c.popup ? 1 : 0) << sounds.dump();
+    if (c.levelsUp) {
+      EXPECT_GE(report["level"].get<int>(), 1);
+      EXPECT_GE(sounds.value("SE/LevelUp", 0), report["level"].get<int>()) << sounds.dump();
+      EXPECT_GE(sounds.value("SE/Build", 0), 1) << sounds.dump();
+    } else {
+      EXPECT_EQ(sounds.value("SE/LevelUp", 0), 0) << sounds.dump();
+      EXPECT_EQ(sounds.value("SE/Build", 0), 0) << sounds.dump();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace integration
