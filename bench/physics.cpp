@@ -172,10 +172,10 @@ int TouchedBy(int n, float z, uint32_t* out) {
   const glm::vec3 a(0, kCenterY - kHalfSegment, z), b(0, kCenterY + kHalfSegment, z);
   const int field = static_cast<int>(std::floor(z / kFieldDepth));
   int count = 0;
-  for (int f = field - 1; f <= field + 1; ++f)
+  for (int f = std::max(field - 1, 0); f <= field + 1; ++f)
     for (int j = 0; j < kPerField; ++j) {
       const int i = f * kPerField + j;
-      if (f < 0 || i >= n) continue;
+      if (i >= n || std::fabs(BoxCenter(i).z - z) > 2.0f) continue;  // rows farther off cannot touch
       const glm::vec3 c = BoxCenter(i);
       // The core is vertical, so the closest distance splits into the horizontal gap to the box's
       // footprint and the vertical gap between the core's and the box's height intervals.
@@ -215,6 +215,7 @@ struct Scene {
   engine::CharacterController* capsule = nullptr;
   EventCounter* counter = nullptr;
   int n = 0;
+  bool throughMover = false;
   long lap = 0;
   long k = 0;  // the step whose position comes next
 };
@@ -253,14 +254,30 @@ void Advance(Scene& s, engine::PhysicsWorld& physics, engine::Transform& t) {
   if (++s.k == s.lap) s.k = 0;
 }
 
+// As the other pipelines are measured: the scene is built once per (way of moving, N) and warmed
+// up, then every run of the benchmark continues it (the capsule keeps moving and wrapping).
+std::unique_ptr<Scene> gScene;
+
+template <bool kThroughMover>
+Scene& SceneFor(int n) {
+  if (!gScene || gScene->n != n || gScene->throughMover != kThroughMover) {
+    gScene.reset();
+    auto s = std::make_unique<Scene>();
+    Build(n, *s);
+    s->throughMover = kThroughMover;
+    engine::PhysicsWorld& physics = s->engine->GetService<engine::PhysicsWorld>();
+    for (int i = 0; i < kWarmupSteps; ++i) Advance<kThroughMover>(*s, physics, s->capsule->GetTransform());
+    gScene = std::move(s);
+  }
+  return *gScene;
+}
+
 template <bool kThroughMover>
 void PeerScene(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  Scene s;
-  Build(n, s);
+  Scene& s = SceneFor<kThroughMover>(n);
   engine::PhysicsWorld& physics = s.engine->GetService<engine::PhysicsWorld>();
   engine::Transform& t = s.capsule->GetTransform();
-  for (int i = 0; i < kWarmupSteps; ++i) Advance<kThroughMover>(s, physics, t);
   const long k0 = s.k;
   const uint64_t enters0 = s.counter->enters, exits0 = s.counter->exits;
   const uint64_t allocs0 = testing_support::AllocationCount();
@@ -297,6 +314,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  peer::gScene.reset();
 
   std::printf("\n%10s %14s %12s %18s %16s\n", "blocks", "step (us)", "layout (ms)", "physics B/block",
               "heap B/block");

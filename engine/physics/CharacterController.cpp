@@ -26,15 +26,17 @@ void CharacterController::SetHeight(float height) {
   ShapeChanged();
 }
 
-Shape CharacterController::ShapeAt(const glm::vec3& position) const {
+CharacterController::Placement CharacterController::CurrentPlacement() const {
   const Transform& t = GetTransform();
-  const glm::vec3 s = glm::abs(t.LossyScale());
-  const float radius = _radius * std::max(s.x, s.z);
-  const float height = std::max(_height * s.y, 2.0f * radius);
-  const glm::vec3 c = position + t.Rotation() * (_center * t.LossyScale());
-  const float half = height * 0.5f - radius;
+  const glm::vec3 scale = t.LossyScale();
+  const glm::vec3 s = glm::abs(scale);
+  Placement p;
+  p.radius = _radius * std::max(s.x, s.z);
+  const float height = std::max(_height * s.y, 2.0f * p.radius);
+  p.offset = t.Rotation() * (_center * scale);
+  p.halfSegment = height * 0.5f - p.radius;
   // Always upright, whatever the object's rotation.
-  return Shape::Capsule(c - glm::vec3(0, half, 0), c + glm::vec3(0, half, 0), radius);
+  return p;
 }
 
 Shape CharacterController::WorldShape() const { return ShapeAt(GetTransform().Position()); }

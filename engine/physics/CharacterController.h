@@ -42,7 +42,20 @@ class CharacterController : public Collider {
 
   Shape WorldShape() const override;
   // The capsule as it would be with the object at world position `position`.
-  Shape ShapeAt(const glm::vec3& position) const;
+  Shape ShapeAt(const glm::vec3& position) const { return CurrentPlacement().At(position); }
+
+  // Where the capsule sits relative to the object's position, with the transform's scale and
+  // rotation as they are now: for the shapes at many positions that one move tries.
+  struct Placement {
+    glm::vec3 offset{0.0f};  // from the object's position to the capsule's middle
+    float halfSegment = 0.0f;
+    float radius = 0.0f;
+    Shape At(const glm::vec3& position) const {
+      const glm::vec3 c = position + offset;
+      return Shape::Capsule(c - glm::vec3(0, halfSegment, 0), c + glm::vec3(0, halfSegment, 0), radius);
+    }
+  };
+  Placement CurrentPlacement() const;
 
   template <class D>
   static void Describe(D& d) {

@@ -24,7 +24,7 @@ const std::string& Collider::Tag() const { return GetGameObject().Tag(); }
 bool Collider::CompareTag(std::string_view tag) const { return GetGameObject().CompareTag(tag); }
 
 void Collider::ShapeChanged() {
-  if (_proxy < 0) return;
+  if (!_proxy) return;
   if (PhysicsWorld* world = PhysicsWorld::Find()) world->RefreshCollider(*this);
 }
 

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlotPool.h"
 #include "engine/physics/Shape.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class Collider : public Component {
   bool CompareTag(std::string_view tag) const;
 
   // True while registered with the physics world (active, enabled, not torn down).
-  bool IsRegistered() const { return _proxy >= 0; }
+  bool IsRegistered() const { return static_cast<bool>(_proxy); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -57,7 +58,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  int32_t _proxy = -1;  // slot in the physics world, -1 when not registered
+  SlotId _proxy;  // slot in the physics world, none when not registered
 };
 
 }  // namespace engine

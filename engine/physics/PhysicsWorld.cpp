@@ -19,14 +19,6 @@ constexpr float kGroundCosine = 0.7f;
 constexpr float kSubStepPerRadius = 0.5f;
 constexpr int kMaxSubSteps = 256;
 constexpr int kResolveIterations = 4;
-
-void EraseValue(std::vector<uint32_t>& v, uint32_t value) {
-  auto it = std::find(v.begin(), v.end(), value);
-  if (it != v.end()) v.erase(it);
-}
-bool Contains(const std::vector<uint32_t>& v, uint32_t value) {
-  return std::find(v.begin(), v.end(), value) != v.end();
-}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
@@ -35,8 +27,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
 
 PhysicsWorld::~PhysicsWorld() {
   _engine.RemovePhase(_phaseId);
-  for (Proxy& p : _proxies)
-    if (p.alive) p.collider->_proxy = -1;
+  _proxies.ForEach([](SlotId, Proxy& p) { p.collider->_proxy = SlotId{}; });
 }
 
 PhysicsWorld* PhysicsWorld::Find() {
@@ -44,103 +35,116 @@ PhysicsWorld* PhysicsWorld::Find() {
   return engine ? engine->FindService<PhysicsWorld>() : nullptr;
 }
 
+Collider* PhysicsWorld::ColliderOf(ObjectId id) {
+  // Ids in events and stacks are only ever taken from colliders (and components, below), and an id
+  // finds only the very object it was taken from, so the cast cannot meet another type.
+  return static_cast<Collider*>(Object::Find(id));
+}
+
 // --- registration -----------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& collider) {
-  if (collider._proxy >= 0) return;
-  uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(_proxies.size());
-    _proxies.emplace_back();
-  }
-  Proxy& p = _proxies[index];
-  p.collider = &collider;
-  p.object = &collider.GetGameObject();
-  p.shape = collider.WorldShape();
-  p.bounds = BoundsOf(p.shape);
-  p.cells = _grid.RangeOf(p.bounds);
-  p.trigger = collider.IsTrigger();
-  p.contacts.clear();
-  p.alive = true;
-  p.queued = false;
-  collider._proxy = static_cast<int32_t>(index);
-  _grid.Insert(index, p.cells);
-  ++_liveCount;
-  QueueUpdate(index);
+  if (collider._proxy) return;
+  Proxy proxy;
+  proxy.collider = &collider;
+  proxy.object = &collider.GetGameObject();
+  proxy.colliderId = collider.Id();
+  proxy.transformId = collider.GetTransform().Id();
+  proxy.shape = collider.WorldShape();
+  const Aabb bounds = BoundsOf(proxy.shape);
+  proxy.cells = _grid.RangeOf(bounds);
+  proxy.trigger = collider.IsTrigger();
+  const SlotId id = _proxies.Create(proxy);
+  collider._proxy = id;
+  if (id.index >= _near.size()) _near.resize(static_cast<size_t>(id.index) + 1);
+  _near[id.index].bounds = bounds;
+  _grid.Insert(id.index, ProxyAt(id.index).cells);
+  LinkTransform(id.index);
+  QueueUpdate(id.index);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-  if (collider._proxy < 0) return;
-  const uint32_t index = static_cast<uint32_t>(collider._proxy);
-  Proxy& p = _proxies[index];
-  std::vector<uint32_t> partners;
-  partners.swap(p.contacts);
-  _grid.Remove(index, p.cells);
-  p.alive = false;
-  p.collider = nullptr;
-  p.object = nullptr;
-  collider._proxy = -1;
-  _free.push_back(index);
-  --_liveCount;
-
+  if (!collider._proxy) return;
+  const uint32_t index = collider._proxy.index;
+  const ObjectId self = collider.Id();
   const bool unloading = _engine.GetWorld().IsClearingScene();
   // A collider that is being destroyed is freed right after this: its partners hear of it now,
   // while it is still there to be named. One that is only disabled sends its exits next step.
-  std::vector<Ref<Collider>> tellNow;
-  for (uint32_t q : partners) {
-    Proxy& other = _proxies[q];
-    EraseValue(other.contacts, index);
+  const bool tellNow = collider.IsDestroyPending() && !unloading;
+  const size_t base = _ids.size();
+  while (const uint32_t node = ProxyAt(index).firstContact) {
+    const ObjectId other = ProxyAt(_contactNodes.At(node)->other).colliderId;
+    RemoveContact(node);
     if (unloading) continue;
-    if (collider.IsDestroyPending()) {
-      tellNow.emplace_back(other.collider);
+    if (tellNow) {
+      _ids.push_back(other);
     } else {
-      _pendingExits.push_back({false, Ref<Collider>(&collider), Ref<Collider>(other.collider)});
+      _pendingExits.push_back({false, self, other});
     }
   }
-  for (auto& ref : tellNow)
-    if (Collider* other = ref.Get()) DeliverTo(*other, collider, false);
+  _grid.Remove(index);
+  UnlinkTransform(index);
+  _proxies.DestroyAt(index);
+  collider._proxy = SlotId{};
+  for (size_t i = base; i < _ids.size(); ++i)
+    if (Collider* other = ColliderOf(_ids[i])) DeliverTo(*other, self, false);
+  _ids.resize(base);
 }
 
 void PhysicsWorld::ForgetCollider(Collider& collider) {
   Unregister(collider);
   // Exits still waiting from an earlier disable: the survivors get them now or never.
   const bool unloading = _engine.GetWorld().IsClearingScene();
-  std::vector<Event> mine;
+  const ObjectId self = collider.Id();
+  const size_t base = _ids.size();
   auto it = std::remove_if(_pendingExits.begin(), _pendingExits.end(), [&](const Event& e) {
-    const bool involved = e.a.Get() == &collider || e.b.Get() == &collider;
-    if (involved && !unloading) mine.push_back(e);
+    const bool involved = e.a == self || e.b == self;
+    if (involved && !unloading) _ids.push_back(e.a == self ? e.b : e.a);
     return involved;
   });
   _pendingExits.erase(it, _pendingExits.end());
-  for (const Event& e : mine) {
-    Collider* other = e.a.Get() == &collider ? e.b.Get() : e.a.Get();
-    if (other) DeliverTo(*other, collider, false);
-  }
+  for (size_t i = base; i < _ids.size(); ++i)
+    if (Collider* other = ColliderOf(_ids[i])) DeliverTo(*other, self, false);
+  _ids.resize(base);
 }
 
 void PhysicsWorld::RefreshCollider(Collider& collider) {
-  if (collider._proxy >= 0) UpdateProxy(static_cast<uint32_t>(collider._proxy));
+  if (collider._proxy) UpdateProxy(collider._proxy.index);
+}
+
+void PhysicsWorld::LinkTransform(uint32_t index) {
+  Proxy& p = ProxyAt(index);
+  const ObjectId t = p.transformId;
+  if (t.index >= _byTransform.size()) _byTransform.resize(static_cast<size_t>(t.index) + 1);
+  TransformEntry& e = _byTransform[t.index];
+  if (e.generation != t.generation) e = {t.generation, 0};
+  p.nextOnTransform = e.firstProxy;
+  e.firstProxy = index;
+}
+
+void PhysicsWorld::UnlinkTransform(uint32_t index) {
+  Proxy& p = ProxyAt(index);
+  uint32_t* link = &_byTransform[p.transformId.index].firstProxy;
+  while (*link != index) link = &ProxyAt(*link).nextOnTransform;
+  *link = p.nextOnTransform;
 }
 
 void PhysicsWorld::UpdateProxy(uint32_t index) {
-  Proxy& p = _proxies[index];
+  Proxy& p = ProxyAt(index);
   p.shape = p.collider->WorldShape();
-  p.bounds = BoundsOf(p.shape);
+  const Aabb bounds = BoundsOf(p.shape);
+  _near[index].bounds = bounds;
   p.trigger = p.collider->IsTrigger();
-  const SpatialGrid::CellRange cells = _grid.RangeOf(p.bounds);
+  const SpatialGrid::CellRange cells = _grid.RangeOf(bounds);
   if (!(cells == p.cells)) {
-    _grid.Remove(index, p.cells);
     p.cells = cells;
-    _grid.Insert(index, p.cells);
+    _grid.Insert(index, cells);
   }
   QueueUpdate(index);
 }
 
 void PhysicsWorld::QueueUpdate(uint32_t index) {
-  Proxy& p = _proxies[index];
+  Proxy& p = ProxyAt(index);
   if (p.queued) return;
   p.queued = true;
   _updateQueue.push_back(index);
@@ -148,33 +152,93 @@ void PhysicsWorld::QueueUpdate(uint32_t index) {
 
 void PhysicsWorld::SyncTransforms() {
   for (const Ref<Transform>& ref : Transform::TakeChangedTransforms()) {
-    Transform* t = ref.Get();
-    if (!t) continue;
-    for (const auto& component : t->GetGameObject().Components()) {
-      auto* collider = dynamic_cast<Collider*>(component.get());
-      if (collider && collider->_proxy >= 0) UpdateProxy(static_cast<uint32_t>(collider->_proxy));
-    }
+    const ObjectId t = ref.Id();
+    if (t.index >= _byTransform.size() || _byTransform[t.index].generation != t.generation) continue;
+    for (uint32_t i = _byTransform[t.index].firstProxy; i != 0; i = ProxyAt(i).nextOnTransform) UpdateProxy(i);
   }
+}
+
+// --- contacts ---------------------------------------------------------------------------------
+
+void PhysicsWorld::AddContact(uint32_t a, uint32_t b) {
+  const uint32_t na = _contactNodes.Create({a, b, 0, 0, 0}).index;
+  const uint32_t nb = _contactNodes.Create({b, a, na, 0, 0}).index;
+  _contactNodes.At(na)->twin = nb;
+  for (const uint32_t node : {na, nb}) {
+    ContactNode& n = *_contactNodes.At(node);
+    Proxy& owner = ProxyAt(n.proxy);
+    n.prev = owner.lastContact;
+    if (owner.lastContact) {
+      _contactNodes.At(owner.lastContact)->next = node;
+    } else {
+      owner.firstContact = node;
+    }
+    owner.lastContact = node;
+  }
+  ++_contactCount;
+}
+
+void PhysicsWorld::Unlink(uint32_t node) {
+  const ContactNode n = *_contactNodes.At(node);
+  Proxy& owner = ProxyAt(n.proxy);
+  if (n.prev) {
+    _contactNodes.At(n.prev)->next = n.next;
+  } else {
+    owner.firstContact = n.next;
+  }
+  if (n.next) {
+    _contactNodes.At(n.next)->prev = n.prev;
+  } else {
+    owner.lastContact = n.prev;
+  }
+  _contactNodes.DestroyAt(node);
+}
+
+void PhysicsWorld::RemoveContact(uint32_t node) {
+  const uint32_t twin = _contactNodes.At(node)->twin;
+  Unlink(node);
+  Unlink(twin);
+  --_contactCount;
 }
 
 // --- the step ---------------------------------------------------------------------------------
 
+void PhysicsWorld::NewSearch() {
+  if (++_stamp != 0) return;
+  for (Near& n : _near) n.stamp = 0;
+  _stamp = 1;
+}
+
+template <class F>
+auto PhysicsWorld::OncePerSearch(const Aabb& bounds, F& pass) {
+  return [this, &bounds, &pass](uint32_t id) {
+    Near& n = _near[id];
+    if (n.stamp == _stamp) return;
+    n.stamp = _stamp;
+    if (n.bounds.Overlaps(bounds)) pass(id);
+  };
+}
+
 template <class F>
 void PhysicsWorld::ForEachCandidate(const Aabb& bounds, F&& visit) {
-  if (++_stamp == 0) {
-    for (Proxy& p : _proxies) p.stamp = 0;
-    _stamp = 1;
-  }
-  _scratch.clear();
-  _grid.Query(bounds, [&](uint32_t id) {
-    Proxy& p = _proxies[id];
-    if (p.stamp == _stamp || !p.alive) return;
-    p.stamp = _stamp;
-    if (p.bounds.Overlaps(bounds)) _scratch.push_back(id);
-  });
-  // Visit from a copy: the visitor may run queries of its own.
-  const std::vector<uint32_t> candidates = _scratch;
-  for (uint32_t id : candidates) visit(id);
+  NewSearch();
+  const size_t base = _candidates.size();
+  auto keep = [this](uint32_t id) { _candidates.push_back(id); };
+  _grid.Query(bounds, OncePerSearch(bounds, keep));
+  // Visited from the list, by index up to this search's own end: a visitor's searches push (and
+  // pop) above it.
+  const size_t end = _candidates.size();
+  for (size_t i = base; i < end; ++i) visit(_candidates[i]);
+  _candidates.resize(base);
+}
+
+template <class F>
+void PhysicsWorld::ForEachNeighbour(uint32_t index, F&& visit) {
+  NewSearch();
+  const Aabb bounds = _near[index].bounds;
+  auto once = OncePerSearch(bounds, visit);
+  // The proxy sits in exactly the cells its bounds cover, so its own entries lead to them.
+  if (!_grid.QueryAround(index, once)) _grid.Query(bounds, once);
 }
 
 bool PhysicsWorld::IsDescendantOrSelf(const GameObject* object, const GameObject* root) {
@@ -190,69 +254,90 @@ bool PhysicsWorld::Related(const GameObject* a, const GameObject* b) {
 void PhysicsWorld::Step() {
   SyncTransforms();
   std::vector<Event> events;
-  events.swap(_pendingExits);
+  events.swap(_eventSpare);
+  events.insert(events.end(), _pendingExits.begin(), _pendingExits.end());
+  _pendingExits.clear();
 
   std::vector<uint32_t> queue;
   queue.swap(_updateQueue);
+  _updateQueue.swap(_updateSpare);
   _lastUpdated = 0;
-  std::vector<uint32_t> now;
-  for (uint32_t index : queue) {
-    if (!_proxies[index].alive) continue;
-    _proxies[index].queued = false;
+  for (const uint32_t index : queue) {
+    Proxy* p = _proxies.At(index);
+    if (!p || !p->queued) continue;
+    p->queued = false;
     ++_lastUpdated;
-    const bool selfGone = _proxies[index].collider->IsDestroyPending();
-
-    now.clear();
-    if (!selfGone) {
-      ForEachCandidate(_proxies[index].bounds, [&](uint32_t q) {
-        if (q == index) return;
-        const Proxy& p = _proxies[index];
-        const Proxy& other = _proxies[q];
-        if (!p.trigger && !other.trigger) return;
-        if (other.collider->IsDestroyPending() || Related(p.object, other.object)) return;
-        if (Overlap(p.shape, other.shape)) now.push_back(q);
-      });
-    }
-    // Contacts that ended, then contacts that began.
-    const std::vector<uint32_t> before = _proxies[index].contacts;
-    for (uint32_t q : before) {
-      if (Contains(now, q)) continue;
-      EraseValue(_proxies[index].contacts, q);
-      EraseValue(_proxies[q].contacts, index);
-      events.push_back({false, Ref<Collider>(_proxies[index].collider), Ref<Collider>(_proxies[q].collider)});
-    }
-    for (uint32_t q : now) {
-      if (Contains(before, q)) continue;
-      _proxies[index].contacts.push_back(q);
-      _proxies[q].contacts.push_back(index);
-      events.push_back({true, Ref<Collider>(_proxies[index].collider), Ref<Collider>(_proxies[q].collider)});
-    }
+    UpdateContacts(index, events);
   }
+  queue.clear();
+  _updateSpare.swap(queue);
+
   Deliver(events);
+  events.clear();
+  _eventSpare.swap(events);
+}
+
+void PhysicsWorld::UpdateContacts(uint32_t index, std::vector<Event>& events) {
+  _now.clear();
+  if (!ProxyAt(index).collider->IsDestroyPending()) {
+    ForEachNeighbour(index, [&](uint32_t q) {
+      if (q == index) return;
+      const Proxy& p = ProxyAt(index);
+      const Proxy& other = ProxyAt(q);
+      if (!p.trigger && !other.trigger) return;
+      if (other.collider->IsDestroyPending() || Related(p.object, other.object)) return;
+      if (Overlap(p.shape, other.shape)) _now.push_back(q);
+    });
+  }
+  // Mark what touches now; contacts that still touch drop the mark, so what keeps it is new.
+  if (++_mark == 0) {
+    _proxies.ForEach([](SlotId, Proxy& p) { p.mark = 0; });
+    _mark = 1;
+  }
+  for (const uint32_t q : _now) ProxyAt(q).mark = _mark;
+  const ObjectId self = ProxyAt(index).colliderId;
+  // Contacts that ended (in the order they began), then contacts that began.
+  for (uint32_t node = ProxyAt(index).firstContact; node != 0;) {
+    const ContactNode n = *_contactNodes.At(node);
+    Proxy& other = ProxyAt(n.other);
+    if (other.mark == _mark) {
+      other.mark = 0;
+    } else {
+      RemoveContact(node);
+      events.push_back({false, self, other.colliderId});
+    }
+    node = n.next;
+  }
+  for (const uint32_t q : _now) {
+    if (ProxyAt(q).mark != _mark) continue;
+    AddContact(index, q);
+    events.push_back({true, self, ProxyAt(q).colliderId});
+  }
 }
 
 void PhysicsWorld::Deliver(const std::vector<Event>& events) {
   for (const Event& e : events) {
-    Collider* a = e.a.Get();
-    Collider* b = e.b.Get();
-    if (!a || !b) continue;
-    DeliverTo(*a, *b, e.enter);
-    if ((a = e.a.Get()) && (b = e.b.Get())) DeliverTo(*b, *a, e.enter);
+    Collider* a = ColliderOf(e.a);
+    if (!a || !ColliderOf(e.b)) continue;
+    DeliverTo(*a, e.b, e.enter);
+    // The first side's handlers may have destroyed either collider.
+    Collider* b = ColliderOf(e.b);
+    if (b && ColliderOf(e.a)) DeliverTo(*b, e.a, e.enter);
   }
 }
 
-void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, bool enter) {
+void PhysicsWorld::DeliverTo(Collider& receiver, ObjectId other, bool enter) {
   GameObject& object = receiver.GetGameObject();
   if (object.IsDestroyPending() || !object.ActiveInHierarchy()) return;
-  // From a snapshot: a handler may add components; Refs notice any that went away.
-  std::vector<Ref<Component>> components;
-  components.reserve(object.Components().size());
-  for (const auto& c : object.Components()) components.emplace_back(c.get());
-  const Ref<Collider> otherRef(&other);
-  for (const Ref<Component>& ref : components) {
-    Component* c = ref.Get();
-    Collider* o = otherRef.Get();
-    if (!o) return;
+  // From a snapshot of ids: a handler may add components, and ids notice any that went away.
+  const size_t base = _ids.size();
+  for (const auto& c : object.Components()) _ids.push_back(c->Id());
+  const size_t end = _ids.size();
+  for (size_t i = base; i < end; ++i) {
+    // Components are the only objects a GameObject lists, and the id finds only the one it named.
+    Component* c = static_cast<Component*>(Object::Find(_ids[i]));
+    Collider* o = ColliderOf(other);
+    if (!o) break;
     if (!c || c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
     if (enter) {
       c->OnTriggerEnter(*o);
@@ -260,20 +345,16 @@ void PhysicsWorld::DeliverTo(Collider& receiver, Collider& other, bool enter) {
       c->OnTriggerExit(*o);
     }
   }
-}
-
-size_t PhysicsWorld::ContactCount() const {
-  size_t n = 0;
-  for (const Proxy& p : _proxies)
-    if (p.alive) n += p.contacts.size();
-  return n / 2;
+  _ids.resize(base);
 }
 
 size_t PhysicsWorld::MemoryBytes() const {
-  size_t bytes = _proxies.capacity() * sizeof(Proxy) + _free.capacity() * sizeof(uint32_t) +
-                 _updateQueue.capacity() * sizeof(uint32_t) + _pendingExits.capacity() * sizeof(Event);
-  for (const Proxy& p : _proxies) bytes += p.contacts.capacity() * sizeof(uint32_t);
-  return bytes + _grid.MemoryBytes();
+  return _proxies.SlotCount() * (sizeof(Proxy) + 16) + _contactNodes.SlotCount() * (sizeof(ContactNode) + 16) +
+         _byTransform.capacity() * sizeof(TransformEntry) +
+         (_updateQueue.capacity() + _updateSpare.capacity() + _candidates.capacity() + _now.capacity()) *
+             sizeof(uint32_t) +
+         (_pendingExits.capacity() + _eventSpare.capacity()) * sizeof(Event) + _ids.capacity() * sizeof(ObjectId) +
+         _grid.MemoryBytes();
 }
 
 // --- queries ----------------------------------------------------------------------------------
@@ -283,7 +364,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
   std::vector<Collider*> out;
   const Shape sphere = Shape::Sphere(center, radius);
   ForEachCandidate(BoundsOf(sphere), [&](uint32_t q) {
-    const Proxy& p = _proxies[q];
+    const Proxy& p = ProxyAt(q);
     if (p.trigger && triggers == QueryTriggers::Ignore) return;
     if (p.collider->IsDestroyPending()) return;
     Contact c;
@@ -308,7 +389,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const glm::vec3 p0 = origin + dir * from, p1 = origin + dir * to;
     const Aabb piece{glm::min(p0, p1) - glm::vec3(1e-4f), glm::max(p0, p1) + glm::vec3(1e-4f)};
     ForEachCandidate(piece, [&](uint32_t q) {
-      const Proxy& p = _proxies[q];
+      const Proxy& p = ProxyAt(q);
       if (p.trigger && triggers == QueryTriggers::Ignore) return;
       if (p.collider->IsDestroyPending()) return;
       RayHit h;
@@ -333,15 +414,15 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, cons
   Transform& transform = controller.GetTransform();
   const glm::vec3 start = transform.Position();
   glm::vec3 position = start;
-  const float radius = controller.ShapeAt(start).radius;
-  const float maxStep = std::max(radius * kSubStepPerRadius, 0.01f);
+  const CharacterController::Placement placement = controller.CurrentPlacement();
+  const float maxStep = std::max(placement.radius * kSubStepPerRadius, 0.01f);
   const float distance = glm::length(displacement);
   const int steps = std::clamp(static_cast<int>(std::ceil(distance / maxStep)), 1, kMaxSubSteps);
   const glm::vec3 step = displacement / static_cast<float>(steps);
   CollisionFlags flags = CollisionFlags::None;
   for (int i = 0; i < steps; ++i) {
     position += step;
-    ResolveCharacter(controller, position, flags);
+    ResolveCharacter(controller, placement, position, flags);
   }
   transform.SetPosition(position);
   const float dt = Time::DeltaTime();
@@ -350,20 +431,22 @@ CollisionFlags PhysicsWorld::MoveCharacter(CharacterController& controller, cons
   return flags;
 }
 
-void PhysicsWorld::ResolveCharacter(CharacterController& controller, glm::vec3& position, CollisionFlags& flags) {
+void PhysicsWorld::ResolveCharacter(CharacterController& controller, const CharacterController::Placement& placement,
+                                    glm::vec3& position, CollisionFlags& flags) {
   const GameObject* self = &controller.GetGameObject();
   const float skin = std::max(controller.SkinWidth(), 0.0f);
   for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
-    Aabb bounds = BoundsOf(controller.ShapeAt(position));
+    Shape shape = placement.At(position);
+    Aabb bounds = BoundsOf(shape);
     bounds.min -= glm::vec3(skin);
     bounds.max += glm::vec3(skin);
     bool pushed = false;
     ForEachCandidate(bounds, [&](uint32_t q) {
-      const Proxy& p = _proxies[q];
+      const Proxy& p = ProxyAt(q);
       if (p.trigger || p.collider == &controller || p.collider->IsDestroyPending()) return;
       if (IsDescendantOrSelf(p.object, self)) return;
       Contact c;
-      if (!ComputeContact(controller.ShapeAt(position), p.shape, skin, c)) return;
+      if (!ComputeContact(shape, p.shape, skin, c)) return;
       if (c.normal.y > kGroundCosine) {
         flags = flags | CollisionFlags::Below;
       } else if (c.normal.y < -kGroundCosine) {
@@ -373,6 +456,7 @@ void PhysicsWorld::ResolveCharacter(CharacterController& controller, glm::vec3& 
       }
       if (c.depth > 1e-6f) {
         position += c.normal * c.depth;
+        shape = placement.At(position);
         pushed = true;
       }
     });

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Object.h"
+#include "engine/core/SlotPool.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Shape.h"
@@ -65,50 +66,96 @@ class PhysicsWorld : public Service {
   void ForgetCollider(Collider& collider);
 
   // Figures for tests and benchmarks.
-  size_t ColliderCount() const { return _liveCount; }
-  size_t ContactCount() const;
+  size_t ColliderCount() const { return _proxies.Count(); }
+  size_t ContactCount() const { return _contactCount; }
   // Colliders whose contacts the last Step recomputed.
   size_t LastStepUpdatedCount() const { return _lastUpdated; }
   const SpatialGrid& Grid() const { return _grid; }
   size_t MemoryBytes() const;
 
  private:
+  // Slot numbers of the proxy pool are the grid's ids; 0 means none.
   struct Proxy {
-    Collider* collider = nullptr;  // valid while `alive`: colliders unregister before they are freed
+    Collider* collider = nullptr;  // valid while in the pool: colliders unregister before they are freed
     GameObject* object = nullptr;
+    ObjectId colliderId;           // names the collider in events, which may outlive it
+    ObjectId transformId;
     Shape shape;
-    Aabb bounds;
     SpatialGrid::CellRange cells;
-    std::vector<uint32_t> contacts;  // partners' slots
-    uint32_t stamp = 0;
+    uint32_t firstContact = 0, lastContact = 0;  // its contact nodes, in the order they began
+    uint32_t nextOnTransform = 0;                // the next proxy of the same transform
+    uint32_t mark = 0;                           // contact diffing within a step
     bool trigger = false;
-    bool alive = false;
     bool queued = false;
+  };
+  // What a candidate search reads of every proxy it meets, kept apart from the proxies and by
+  // their slot number: bounds and the de-duplication stamp.
+  struct Near {
+    Aabb bounds;
+    uint32_t stamp = 0;
+  };
+  // Each contact is a pair of nodes, one on each side's list, each knowing its twin.
+  struct ContactNode {
+    uint32_t proxy = 0;  // the list's owner
+    uint32_t other = 0;  // the partner
+    uint32_t twin = 0;   // the partner's node for this contact
+    uint32_t prev = 0, next = 0;
+  };
+  // The proxies of one transform, found by the transform's object slot: the change list names
+  // transforms, and this is how a moved transform reaches its colliders without looking through
+  // its object's components.
+  struct TransformEntry {
+    uint32_t generation = 0;
+    uint32_t firstProxy = 0;
   };
   struct Event {
     bool enter;
-    Ref<Collider> a, b;
+    ObjectId a, b;
   };
 
+  Proxy& ProxyAt(uint32_t index) { return *_proxies.At(index); }
   void UpdateProxy(uint32_t index);
   void QueueUpdate(uint32_t index);
+  void UpdateContacts(uint32_t index, std::vector<Event>& events);
+  void AddContact(uint32_t a, uint32_t b);
+  void RemoveContact(uint32_t node);
+  void Unlink(uint32_t node);
+  void LinkTransform(uint32_t index);
+  void UnlinkTransform(uint32_t index);
+  // Calls visit(slot) for every live proxy whose bounds overlap `bounds`, once each; `query` feeds
+  // the grid's ids. Visitors may run queries of their own.
   template <class F> void ForEachCandidate(const Aabb& bounds, F&& visit);
+  // The same for the proxies near proxy `index`, visited straight from the grid: `visit` must not
+  // start searches of its own.
+  template <class F> void ForEachNeighbour(uint32_t index, F&& visit);
+  // A grid visitor that passes each id on once per search, only when its bounds overlap `bounds`.
+  template <class F> auto OncePerSearch(const Aabb& bounds, F& pass);
+  void NewSearch();
   void Deliver(const std::vector<Event>& events);
-  static void DeliverTo(Collider& receiver, Collider& other, bool enter);
+  void DeliverTo(Collider& receiver, ObjectId other, bool enter);
+  static Collider* ColliderOf(ObjectId id);
   static bool Related(const GameObject* a, const GameObject* b);
   static bool IsDescendantOrSelf(const GameObject* object, const GameObject* root);
-  void ResolveCharacter(CharacterController& controller, glm::vec3& position, CollisionFlags& flags);
+  void ResolveCharacter(CharacterController& controller, const CharacterController::Placement& placement,
+                        glm::vec3& position, CollisionFlags& flags);
 
   Engine& _engine;
   int _phaseId = 0;
   SpatialGrid _grid;
-  std::vector<Proxy> _proxies;
-  std::vector<uint32_t> _free;
-  std::vector<uint32_t> _updateQueue;
-  std::vector<Event> _pendingExits;
-  std::vector<uint32_t> _scratch;
+  SlotPool<Proxy> _proxies;
+  SlotPool<ContactNode> _contactNodes;
+  std::vector<TransformEntry> _byTransform;  // by the transform's object slot
+  std::vector<Near> _near;                   // by proxy slot
+  // Work lists. Each has a spare that keeps its storage between steps, so a step allocates
+  // nothing once the lists have grown to what the scene needs.
+  std::vector<uint32_t> _updateQueue, _updateSpare;
+  std::vector<Event> _pendingExits, _eventSpare;
+  std::vector<uint32_t> _candidates;  // a stack: nested queries push above their caller's part
+  std::vector<uint32_t> _now;
+  std::vector<ObjectId> _ids;         // a stack too: receivers being told, partners of a leaver
   uint32_t _stamp = 0;
-  size_t _liveCount = 0;
+  uint32_t _mark = 0;
+  size_t _contactCount = 0;
   size_t _lastUpdated = 0;
 };
 

@@ -14,7 +14,11 @@ constexpr float kOverlapEpsilon = 1e-5f;
 
 bool IsRound(const Shape& s) { return s.type != ShapeType::Box; }
 
-glm::vec3 ToLocal(const Shape& box, const glm::vec3& p) { return glm::transpose(box.axes) * (p - box.center); }
+glm::vec3 ToLocal(const Shape& box, const glm::vec3& p) {
+  const glm::vec3 v = p - box.center;
+  if (box.aligned) return v;  // what the identity would give, without the multiplications
+  return {glm::dot(box.axes[0], v), glm::dot(box.axes[1], v), glm::dot(box.axes[2], v)};
+}
 
 glm::vec3 AnyPerpendicular(const glm::vec3& v) {
   const glm::vec3 axis = std::fabs(v.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
@@ -39,70 +43,107 @@ bool RoundRound(const Shape& s, const Shape& t, float tolerance, Contact& out) {
   return true;
 }
 
-// Round shape s against box t.
-bool RoundBox(const Shape& s, const Shape& box, float tolerance, Contact& out) {
-  const glm::vec3 la = ToLocal(box, s.a);
-  const glm::vec3 lb = ToLocal(box, s.b);
-  const glm::vec3 h = box.halfExtents;
-  // The distance from the segment to the box is convex along the segment: golden-section search.
+// The parameter u in [0, 1] of the point of segment a + u * d nearest to the box [-h, h], exactly.
+// The squared distance along the segment is convex and piecewise quadratic: its pieces change where
+// a coordinate crosses one of the box's face planes. On one piece the axes that lie outside the box
+// are fixed, so its minimum is the vertex of one quadratic, clamped to the piece.
+float NearestOnSegmentToBox(const glm::vec3& a, const glm::vec3& d, const glm::vec3& h) {
+  float ts[8];
+  int n = 0;
+  ts[n++] = 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] == 0.0f) continue;
+    for (const float plane : {-h[i], h[i]}) {
+      const float t = (plane - a[i]) / d[i];
+      if (t > 0.0f && t < 1.0f) ts[n++] = t;
+    }
+  }
+  ts[n++] = 1.0f;
+  for (int i = 2; i < n - 1; ++i)  // insertion sort of the (at most six) crossings
+    for (int j = i; j > 1 && ts[j] < ts[j - 1]; --j) std::swap(ts[j], ts[j - 1]);
   auto distanceSqrAt = [&](float u) {
-    const glm::vec3 p = la + (lb - la) * u;
+    const glm::vec3 p = a + d * u;
     const glm::vec3 q = glm::clamp(p, -h, h);
     return glm::dot(p - q, p - q);
   };
-  float lo = 0.0f, hi = 1.0f;
-  if (glm::dot(lb - la, lb - la) > 1e-12f) {
-    constexpr float kGolden = 0.6180339887f;
-    float x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
-    float f1 = distanceSqrAt(x1), f2 = distanceSqrAt(x2);
-    for (int i = 0; i < 40; ++i) {
-      if (f1 <= f2) {
-        hi = x2;
-        x2 = x1;
-        f2 = f1;
-        x1 = hi - kGolden * (hi - lo);
-        f1 = distanceSqrAt(x1);
-      } else {
-        lo = x1;
-        x1 = x2;
-        f1 = f2;
-        x2 = lo + kGolden * (hi - lo);
-        f2 = distanceSqrAt(x2);
-      }
+  float best = 0.0f, bestSqr = distanceSqrAt(0.0f);
+  for (int j = 0; j + 1 < n && bestSqr > 0.0f; ++j) {
+    const float t0 = ts[j], t1 = ts[j + 1];
+    const float mid = 0.5f * (t0 + t1);
+    float qa = 0.0f, qb = 0.0f;  // the piece's quadratic: qa u^2 + qb u + const
+    for (int i = 0; i < 3; ++i) {
+      const float x = a[i] + mid * d[i];
+      const float plane = x < -h[i] ? -h[i] : (x > h[i] ? h[i] : x);
+      if (plane == x) continue;
+      qa += d[i] * d[i];
+      qb += 2.0f * d[i] * (a[i] - plane);
+    }
+    // A flat piece (only axes the segment runs parallel to are outside, or none) is level.
+    const float u = qa > 0.0f ? std::clamp(-qb / (2.0f * qa), t0, t1) : mid;
+    const float sqr = distanceSqrAt(u);
+    if (sqr < bestSqr) {
+      bestSqr = sqr;
+      best = u;
     }
   }
-  float u = 0.5f * (lo + hi);
-  // The ends are candidates too (the search brackets them only up to its precision).
-  if (distanceSqrAt(0.0f) <= distanceSqrAt(u)) u = 0.0f;
-  if (distanceSqrAt(1.0f) < distanceSqrAt(u)) u = 1.0f;
-  const glm::vec3 p = la + (lb - la) * u;
-  const glm::vec3 q = glm::clamp(p, -h, h);
-  const float d = glm::length(p - q);
-  if (d > s.radius + tolerance) return false;
-  if (d > 1e-6f) {
+  return best;
+}
+
+// The core segment of round shape s in the box's frame (la, lb), its point nearest to the box (p)
+// and the box's point nearest to that (q); returns their squared distance.
+struct CoreNearBox {
+  glm::vec3 la, lb, p, q;
+  float distanceSqr;
+};
+CoreNearBox NearestOfCore(const Shape& s, const Shape& box) {
+  CoreNearBox c;
+  c.la = ToLocal(box, s.a);
+  c.lb = ToLocal(box, s.b);
+  const glm::vec3 h = box.halfExtents;
+  c.p = c.la + (c.lb - c.la) * NearestOnSegmentToBox(c.la, c.lb - c.la, h);
+  c.q = glm::clamp(c.p, -h, h);
+  c.distanceSqr = glm::dot(c.p - c.q, c.p - c.q);
+  return c;
+}
+
+// Core points closer to the box than this count as inside it.
+constexpr float kInsideDistance = 1e-6f;
+
+// The core reaches inside the box: the shortest push that takes the round shape out through a
+// face, and that face's outward normal.
+float InsideDepth(const CoreNearBox& near, const glm::vec3& h, float radius, const Shape& box, glm::vec3* normal) {
+  float best = 1e30f;
+  int face = 1;
+  for (int i = 0; i < 3; ++i) {
+    const float up = h[i] - std::min(near.la[i], near.lb[i]) + radius;
+    const float down = std::max(near.la[i], near.lb[i]) + h[i] + radius;
+    if (up < best) {
+      best = up;
+      face = i + 1;
+    }
+    if (down < best) {
+      best = down;
+      face = -(i + 1);
+    }
+  }
+  if (normal) *normal = face > 0 ? box.axes[face - 1] : -box.axes[-face - 1];
+  return best;
+}
+
+// Round shape s against box t.
+bool RoundBox(const Shape& s, const Shape& box, float tolerance, Contact& out) {
+  const CoreNearBox near = NearestOfCore(s, box);
+  const float reach = s.radius + tolerance;
+  if (near.distanceSqr > reach * reach) return false;
+  const glm::vec3 &p = near.p, &q = near.q;
+  const glm::vec3 h = box.halfExtents;
+  const float d = std::sqrt(near.distanceSqr);
+  if (d > kInsideDistance) {
     out.normal = box.axes * ((p - q) / d);
     out.depth = s.radius - d;
     return true;
   }
-  // The core reaches inside the box: leave through the face that needs the shortest push.
-  float best = 1e30f;
-  glm::vec3 normal(0, 1, 0);
-  for (int i = 0; i < 3; ++i) {
-    const float smin = std::min(la[i], lb[i]);
-    const float smax = std::max(la[i], lb[i]);
-    const float up = h[i] - smin + s.radius;
-    const float down = smax + h[i] + s.radius;
-    if (up < best) {
-      best = up;
-      normal = box.axes[i];
-    }
-    if (down < best) {
-      best = down;
-      normal = -box.axes[i];
-    }
-  }
-  out.normal = normal;
-  out.depth = best;
+  out.depth = InsideDepth(near, h, s.radius, box, &out.normal);
   return true;
 }
 
@@ -157,6 +198,7 @@ Shape Shape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::
   s.type = ShapeType::Box;
   s.center = center;
   s.axes = glm::mat3_cast(glm::normalize(rotation));
+  s.aligned = s.axes == glm::mat3(1.0f);
   s.halfExtents = glm::abs(halfExtents);
   return s;
 }
@@ -201,6 +243,18 @@ bool ComputeContact(const Shape& s, const Shape& t, float tolerance, Contact& ou
 }
 
 bool Overlap(const Shape& s, const Shape& t) {
+  // Round against box is the common pair (movers and triggers): decided by distance alone unless
+  // the core reaches inside, where ComputeContact's push-out depth decides as for every pair.
+  if (IsRound(s) != IsRound(t)) {
+    const Shape& round = IsRound(s) ? s : t;
+    const Shape& box = IsRound(s) ? t : s;
+    const CoreNearBox near = NearestOfCore(round, box);
+    if (near.distanceSqr > kInsideDistance * kInsideDistance) {
+      const float reach = round.radius - kOverlapEpsilon;  // depth = radius - distance
+      return reach > 0.0f && near.distanceSqr < reach * reach;
+    }
+    return InsideDepth(near, box.halfExtents, round.radius, box, nullptr) > kOverlapEpsilon;
+  }
   Contact c;
   return ComputeContact(s, t, 0.0f, c) && c.depth > kOverlapEpsilon;
 }
@@ -301,6 +355,16 @@ float ClosestPointsSegments(const glm::vec3& p1, const glm::vec3& q1, const glm:
   c1 = p1 + d1 * s;
   c2 = p2 + d2 * t;
   return glm::dot(c1 - c2, c1 - c2);
+}
+
+float ClosestPointsSegmentBox(const glm::vec3& a, const glm::vec3& b, const Shape& box, glm::vec3& onSegment,
+                              glm::vec3& onBox) {
+  const glm::vec3 la = ToLocal(box, a), lb = ToLocal(box, b);
+  const glm::vec3 p = la + (lb - la) * NearestOnSegmentToBox(la, lb - la, box.halfExtents);
+  const glm::vec3 q = glm::clamp(p, -box.halfExtents, box.halfExtents);
+  onSegment = box.center + box.axes * p;
+  onBox = box.center + box.axes * q;
+  return glm::dot(p - q, p - q);
 }
 
 glm::vec3 ClosestPointOnBox(const Shape& box, const glm::vec3& p) {

@@ -23,6 +23,7 @@ struct Shape {
   ShapeType type = ShapeType::Sphere;
   glm::vec3 center{0.0f};       // box and sphere centre; capsule midpoint
   glm::mat3 axes{1.0f};         // box orientation (columns are its unit local axes)
+  bool aligned = true;          // box: axes are exactly the world axes
   glm::vec3 halfExtents{0.0f};  // box
   float radius = 0.0f;          // sphere and capsule
   glm::vec3 a{0.0f}, b{0.0f};   // capsule core segment
@@ -59,5 +60,9 @@ glm::vec3 ClosestPointOnSegment(const glm::vec3& p, const glm::vec3& a, const gl
 float ClosestPointsSegments(const glm::vec3& p1, const glm::vec3& q1, const glm::vec3& p2, const glm::vec3& q2,
                             glm::vec3& c1, glm::vec3& c2);
 glm::vec3 ClosestPointOnBox(const Shape& box, const glm::vec3& p);
+// Closest points of segment a-b and a box (exact): returns the squared distance (0 when the segment
+// reaches into the box), onSegment and onBox the two points.
+float ClosestPointsSegmentBox(const glm::vec3& a, const glm::vec3& b, const Shape& box, glm::vec3& onSegment,
+                              glm::vec3& onBox);
 
 }  // namespace engine

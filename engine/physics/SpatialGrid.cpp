@@ -2,33 +2,29 @@
 #include "engine/physics/SpatialGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace engine {
 
 namespace {
-constexpr int kBits = 21;
-constexpr int64_t kOffset = int64_t(1) << (kBits - 1);
-constexpr uint64_t kMask = (uint64_t(1) << kBits) - 1;
+constexpr int64_t kOffset = SpatialGrid::kOffset;
 
 int CellCoord(float v, float inverseCellSize) {
-  const float c = std::floor(v * inverseCellSize);
+  const float c = v * inverseCellSize;
   // Keep far-out (or non-finite) values inside the packable range.
   if (!(c > -static_cast<float>(kOffset - 1))) return static_cast<int>(-(kOffset - 1));
   if (!(c < static_cast<float>(kOffset - 1))) return static_cast<int>(kOffset - 1);
-  return static_cast<int>(c);
+  // Floor without a library call: truncation, one down for negative non-integers.
+  const int t = static_cast<int>(c);
+  return t - (c < static_cast<float>(t) ? 1 : 0);
 }
 
-void EraseId(std::vector<uint32_t>& ids, uint32_t id) {
-  auto it = std::find(ids.begin(), ids.end(), id);
-  if (it == ids.end()) return;
-  *it = ids.back();
-  ids.pop_back();
-}
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize)
-    : _cellSize(cellSize > 0 ? cellSize : kDefaultCellSize), _inverseCellSize(1.0f / _cellSize) {}
+    : _cellSize(cellSize > 0 ? cellSize : kDefaultCellSize), _inverseCellSize(1.0f / _cellSize), _cells(1) {
+  _table.resize(16);
+  _shift = 64 - 4;
+}
 
 SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& bounds) const {
   CellRange r;
@@ -46,53 +42,122 @@ int64_t SpatialGrid::CellsIn(const CellRange& r) {
   return n;
 }
 
-uint64_t SpatialGrid::Pack(const glm::ivec3& c) {
-  return (uint64_t(int64_t(c.x) + kOffset) & kMask) | ((uint64_t(int64_t(c.y) + kOffset) & kMask) << kBits) |
-         ((uint64_t(int64_t(c.z) + kOffset) & kMask) << (2 * kBits));
-}
-
-glm::ivec3 SpatialGrid::Unpack(uint64_t key) {
-  return {static_cast<int>(int64_t(key & kMask) - kOffset), static_cast<int>(int64_t((key >> kBits) & kMask) - kOffset),
-          static_cast<int>(int64_t((key >> (2 * kBits)) & kMask) - kOffset)};
-}
-
 void SpatialGrid::Insert(uint32_t id, const CellRange& r) {
+  if (id >= _firstLink.size()) _firstLink.resize(static_cast<size_t>(id) + 1, kNone);
+  Remove(id);
+  uint32_t& first = _firstLink[id];
   if (r.oversized) {
-    _oversized.push_back(id);
+    AddEntry(id, kOversizedCell, first);
     return;
   }
   for (int x = r.min.x; x <= r.max.x; ++x)
     for (int y = r.min.y; y <= r.max.y; ++y)
-      for (int z = r.min.z; z <= r.max.z; ++z) _cells[Pack({x, y, z})].push_back(id);
+      for (int z = r.min.z; z <= r.max.z; ++z) AddEntry(id, FindOrAddCell(Pack({x, y, z})), first);
 }
 
-void SpatialGrid::Remove(uint32_t id, const CellRange& r) {
-  if (r.oversized) {
-    EraseId(_oversized, id);
-    return;
+void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
+  uint32_t link;
+  if (_freeLink != kNone) {
+    link = _freeLink;
+    _freeLink = _links[link].next;
+  } else {
+    link = static_cast<uint32_t>(_links.size());
+    _links.emplace_back();
   }
-  for (int x = r.min.x; x <= r.max.x; ++x)
-    for (int y = r.min.y; y <= r.max.y; ++y)
-      for (int z = r.min.z; z <= r.max.z; ++z) {
-        auto it = _cells.find(Pack({x, y, z}));
-        if (it == _cells.end()) continue;
-        EraseId(it->second, id);
-        if (it->second.empty()) _cells.erase(it);
-      }
+  std::vector<Entry>& entries = _cells[cell].entries;
+  _links[link] = {cell, static_cast<uint32_t>(entries.size()), firstLink};
+  entries.push_back({id, link});
+  firstLink = link;
+}
+
+void SpatialGrid::Remove(uint32_t id) {
+  if (!Contains(id)) return;
+  uint32_t l = _firstLink[id];
+  _firstLink[id] = kNone;
+  while (l != kNone) {
+    const Link link = _links[l];
+    std::vector<Entry>& entries = _cells[link.cell].entries;
+    // Swap-remove: the last entry takes the freed place and its link learns where it went.
+    entries[link.pos] = entries.back();
+    _links[entries[link.pos].link].pos = link.pos;
+    entries.pop_back();
+    if (entries.empty() && link.cell != kOversizedCell) DropCell(link.cell);
+    _links[l].next = _freeLink;
+    _freeLink = l;
+    l = link.next;
+  }
+}
+
+uint32_t SpatialGrid::FindOrAddCell(uint64_t key) {
+  const size_t mask = _table.size() - 1;
+  size_t i = HomeOf(key);
+  for (;; i = (i + 1) & mask) {
+    const Slot& s = _table[i];
+    if (s.cell == kNone) break;
+    if (s.key == key) return s.cell;
+  }
+  if (2 * (_populated + 1) > _table.size()) {
+    GrowTable();
+    return FindOrAddCell(key);
+  }
+  uint32_t cell;
+  if (!_freeCells.empty()) {
+    cell = _freeCells.back();
+    _freeCells.pop_back();
+  } else {
+    cell = static_cast<uint32_t>(_cells.size());
+    _cells.emplace_back();
+  }
+  _cells[cell].key = key;
+  _table[i] = {key, cell};
+  ++_populated;
+  return cell;
+}
+
+void SpatialGrid::DropCell(uint32_t cell) {
+  const uint64_t key = _cells[cell].key;
+  const size_t mask = _table.size() - 1;
+  size_t i = HomeOf(key);
+  while (_table[i].cell != cell) i = (i + 1) & mask;
+  // Backward-shift deletion: pull later slots of the same probe run into the hole, so lookups
+  // never need tombstones.
+  for (size_t j = (i + 1) & mask; _table[j].cell != kNone; j = (j + 1) & mask) {
+    const size_t home = HomeOf(_table[j].key);
+    const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+    if (stays) continue;
+    _table[i] = _table[j];
+    i = j;
+  }
+  _table[i] = Slot{};
+  --_populated;
+  _freeCells.push_back(cell);
+}
+
+void SpatialGrid::GrowTable() {
+  std::vector<Slot> old(_table.size() * 2);
+  old.swap(_table);
+  --_shift;
+  const size_t mask = _table.size() - 1;
+  for (const Slot& s : old) {
+    if (s.cell == kNone) continue;
+    size_t i = HomeOf(s.key);
+    while (_table[i].cell != kNone) i = (i + 1) & mask;
+    _table[i] = s;
+  }
 }
 
 size_t SpatialGrid::EntryCount() const {
-  size_t n = _oversized.size();
-  for (const auto& [key, ids] : _cells) n += ids.size();
+  size_t n = 0;
+  for (const Cell& c : _cells) n += c.entries.size();
   return n;
 }
 
 size_t SpatialGrid::MemoryBytes() const {
-  // Per cell: a hash node (key, vector, next pointer) plus its bucket slot and the id storage.
-  size_t bytes = _cells.bucket_count() * sizeof(void*);
-  for (const auto& [key, ids] : _cells)
-    bytes += sizeof(void*) + sizeof(uint64_t) + sizeof(std::vector<uint32_t>) + ids.capacity() * sizeof(uint32_t);
-  return bytes + _oversized.capacity() * sizeof(uint32_t);
+  size_t bytes = _cells.capacity() * sizeof(Cell) + _table.capacity() * sizeof(Slot) +
+                 _links.capacity() * sizeof(Link) + _firstLink.capacity() * sizeof(uint32_t) +
+                 _freeCells.capacity() * sizeof(uint32_t);
+  for (const Cell& c : _cells) bytes += c.entries.capacity() * sizeof(Entry);
+  return bytes;
 }
 
 }  // namespace engine

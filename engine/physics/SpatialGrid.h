@@ -1,11 +1,16 @@
 // Uniform spatial hash of the physics world: each collider's bounds are entered into the cubic
 // cells they cover, so a query touches only the colliders near it and the cost of a step does not
 // grow with the number of far-away static colliders. Colliders too big for the grid (more than
-// kMaxCellsPerEntry cells) sit on one list that every query visits. Ids are the caller's.
+// kMaxCellsPerEntry cells) sit on one list that every query visits. Ids are the caller's (small,
+// dense numbers: the grid keeps a record per id).
+//
+// Every entry remembers where it sits in its cell's list, so taking an id out costs a constant per
+// cell it covers, however full the cell is. A cell that empties leaves the lookup table, and its
+// storage is kept for the next cell that fills, so moving colliders around does not allocate once
+// the grid has seen as many cells and entries as it holds at its fullest.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,51 +36,135 @@ class SpatialGrid {
   float CellSize() const { return _cellSize; }
   CellRange RangeOf(const Aabb& bounds) const;
 
+  // Enters `id` into the cells of `range` (an id already in the grid is taken out first).
   void Insert(uint32_t id, const CellRange& range);
-  void Remove(uint32_t id, const CellRange& range);
+  // Takes `id` out of every cell it was entered into; an id not in the grid is left alone.
+  void Remove(uint32_t id);
+  bool Contains(uint32_t id) const { return id < _firstLink.size() && _firstLink[id] != kNone; }
 
   // Calls visit(id) for every entry in the cells `bounds` covers, and for every oversized entry.
   // An id that spans several of those cells is visited once per cell: callers de-duplicate.
   template <class F>
   void Query(const Aabb& bounds, F&& visit) const {
-    for (uint32_t id : _oversized) visit(id);
+    VisitCell(kOversizedCell, visit);
     const CellRange r = RangeOf(bounds);
     const int64_t count = CellsIn(r);
-    if (count > static_cast<int64_t>(_cells.size())) {
+    if (count > static_cast<int64_t>(_populated)) {
       // A query wider than the populated grid: walk the populated cells instead.
-      for (const auto& [key, ids] : _cells) {
-        const glm::ivec3 c = Unpack(key);
+      for (uint32_t cell = kOversizedCell + 1; cell < _cells.size(); ++cell) {
+        if (_cells[cell].entries.empty()) continue;
+        const glm::ivec3 c = Unpack(_cells[cell].key);
         if (c.x < r.min.x || c.x > r.max.x || c.y < r.min.y || c.y > r.max.y || c.z < r.min.z || c.z > r.max.z)
           continue;
-        for (uint32_t id : ids) visit(id);
+        VisitCell(cell, visit);
       }
       return;
     }
-    for (int x = r.min.x; x <= r.max.x; ++x)
-      for (int y = r.min.y; y <= r.max.y; ++y)
-        for (int z = r.min.z; z <= r.max.z; ++z) {
-          auto it = _cells.find(Pack({x, y, z}));
-          if (it == _cells.end()) continue;
-          for (uint32_t id : it->second) visit(id);
+    // Packing is linear in each coordinate (all offset to be non-negative), so neighbouring keys
+    // differ by a constant.
+    constexpr uint64_t kStepY = uint64_t(1) << kBits, kStepZ = uint64_t(1) << (2 * kBits);
+    for (int x = r.min.x; x <= r.max.x; ++x) {
+      uint64_t keyY = Pack({x, r.min.y, r.min.z});
+      for (int y = r.min.y; y <= r.max.y; ++y, keyY += kStepY) {
+        uint64_t key = keyY;
+        for (int z = r.min.z; z <= r.max.z; ++z, key += kStepZ) {
+          const uint32_t cell = FindCell(key);
+          if (cell != kNone) VisitCell(cell, visit);
         }
+      }
+    }
   }
 
-  size_t CellCount() const { return _cells.size(); }
-  size_t OversizedCount() const { return _oversized.size(); }
+  // The same as Query with the range `id` was entered with, but reached through the id's own
+  // entries instead of looking its cells up (`id` itself is among the visited). Visits nothing and
+  // returns false when `id` is not in the grid or is oversized: then the caller queries by bounds.
+  template <class F>
+  bool QueryAround(uint32_t id, F&& visit) const {
+    if (!Contains(id)) return false;
+    const uint32_t first = _firstLink[id];
+    if (_links[first].cell == kOversizedCell) return false;
+    VisitCell(kOversizedCell, visit);
+    for (uint32_t l = first; l != kNone; l = _links[l].next) VisitCell(_links[l].cell, visit);
+    return true;
+  }
+
+  size_t CellCount() const { return _populated; }
+  size_t OversizedCount() const { return _cells[kOversizedCell].entries.size(); }
   size_t EntryCount() const;
-  // Rough heap use of the grid (cells, buckets, id storage), for budgets and benchmarks.
+  // Rough heap use of the grid (cells, lookup table, entries, per-id records), for budgets and
+  // benchmarks.
   size_t MemoryBytes() const;
 
   static int64_t CellsIn(const CellRange& r);
 
+  // Cell coordinates are kept within +-kOffset on every axis.
+  static constexpr int kBits = 21;
+  static constexpr int64_t kOffset = int64_t(1) << (kBits - 1);
+
  private:
-  static uint64_t Pack(const glm::ivec3& c);
-  static glm::ivec3 Unpack(uint64_t key);
+  static constexpr uint64_t kMask = (uint64_t(1) << kBits) - 1;
+  static constexpr uint32_t kNone = ~0u;
+  static constexpr uint32_t kOversizedCell = 0;  // the list every query visits; never in the table
+
+  struct Entry {
+    uint32_t id;
+    uint32_t link;  // the Link that points back here
+  };
+  struct Cell {
+    uint64_t key = 0;
+    std::vector<Entry> entries;  // empty: the cell is free (its storage waits for reuse)
+  };
+  // One per (id, cell) pair: where the id's entry sits, and the id's next pair.
+  struct Link {
+    uint32_t cell;
+    uint32_t pos;
+    uint32_t next;
+  };
+  // The lookup table from packed cell coordinates to cells: open addressing, linear probing.
+  struct Slot {
+    uint64_t key = 0;
+    uint32_t cell = kNone;  // kNone: an empty slot
+  };
+
+  template <class F>
+  void VisitCell(uint32_t cell, F& visit) const {
+    for (const Entry& e : _cells[cell].entries) visit(e.id);
+  }
+  size_t HomeOf(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> _shift); }
+  uint32_t FindCell(uint64_t key) const {
+    const size_t mask = _table.size() - 1;
+    for (size_t i = HomeOf(key);; i = (i + 1) & mask) {
+      const Slot& s = _table[i];
+      if (s.cell == kNone) return kNone;
+      if (s.key == key) return s.cell;
+    }
+  }
+  uint32_t FindOrAddCell(uint64_t key);
+  void DropCell(uint32_t cell);
+  void GrowTable();
+  void AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink);
+
+  // Cell coordinates packed 21 bits per axis, offset to be non-negative.
+  static uint64_t Pack(const glm::ivec3& c) {
+    return (uint64_t(int64_t(c.x) + kOffset) & kMask) | ((uint64_t(int64_t(c.y) + kOffset) & kMask) << kBits) |
+           ((uint64_t(int64_t(c.z) + kOffset) & kMask) << (2 * kBits));
+  }
+  static glm::ivec3 Unpack(uint64_t key) {
+    return {static_cast<int>(int64_t(key & kMask) - kOffset),
+            static_cast<int>(int64_t((key >> kBits) & kMask) - kOffset),
+            static_cast<int>(int64_t((key >> (2 * kBits)) & kMask) - kOffset)};
+  }
 
   float _cellSize;
   float _inverseCellSize;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> _cells;
-  std::vector<uint32_t> _oversized;
+  std::vector<Cell> _cells;          // by cell number; [kOversizedCell] is the oversized list
+  std::vector<uint32_t> _freeCells;  // cells that emptied, kept with their storage
+  std::vector<Slot> _table;          // size a power of two, at most half full
+  int _shift = 0;                    // 64 - log2(table size)
+  size_t _populated = 0;             // cells in the table (each with at least one entry)
+  std::vector<Link> _links;
+  uint32_t _freeLink = kNone;        // free Links, chained through `next`
+  std::vector<uint32_t> _firstLink;  // by id: its first Link, kNone when not in the grid
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ TEST(SpatialGrid, RemoveLeavesNoTrace) {
   grid.Insert(7, range);
   grid.Insert(8, grid.RangeOf(Box({0, 0, 0}, {1, 1, 1})));
   const size_t cellsWithBoth = grid.CellCount();
-  grid.Remove(7, range);
+  grid.Remove(7);
   EXPECT_EQ(Found(grid, Box({-3, 0, -3}, {3, 1, 3})), (std::set<uint32_t>{8}));
   EXPECT_LT(grid.CellCount(), cellsWithBoth);  // emptied cells are dropped
   EXPECT_EQ(grid.EntryCount(), 1u);
@@ -48,7 +48,7 @@ TEST(SpatialGrid, OversizedEntriesAreAlwaysCandidates) {
   grid.Insert(1, sea);
   EXPECT_EQ(grid.CellCount(), 0u);
   EXPECT_EQ(Found(grid, Box({3, 0, 3}, {4, 1, 4})), (std::set<uint32_t>{1}));
-  grid.Remove(1, sea);
+  grid.Remove(1);
   EXPECT_TRUE(Found(grid, Box({3, 0, 3}, {4, 1, 4})).empty());
 }
 
