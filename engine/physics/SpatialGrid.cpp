@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 constexpr int64_t kOffset = SpatialGrid::kOffset;
+constexpr size_t kCellReserve = 4;
 
 int CellCoord(float v, float inverseCellSize) {
   const float c = v * inverseCellSize;
@@ -107,6 +108,9 @@ uint32_t SpatialGrid::FindOrAddCell(uint64_t key) {
   } else {
     cell = static_cast<uint32_t>(_cells.size());
     _cells.emplace_back();
+    // Room for a few movers passing through, so a collider entering a cell that static ones fill
+    // (as it first meets them) does not have to grow it.
+    _cells.back().entries.reserve(kCellReserve);
   }
   _cells[cell].key = key;
   _table[i] = {key, cell};

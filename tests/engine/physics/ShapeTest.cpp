@@ -1,6 +1,11 @@
 // Geometry of world-space shapes: which pairs overlap (touching does not), contact normals and
-// depths used by the character mover, and ray hits.
+// depths used by the character mover, ray hits, and the exact segment-box distance under the
+// round-box tests (hand-worked cases, then random boxes against a slow double-precision search).
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "engine/math/Euler.h"
 #include "engine/physics/Shape.h"
@@ -126,6 +131,135 @@ TEST(Shape, BoundsOfTurnedBoxAndCapsule) {
   EXPECT_NEAR(cap.min.y, -0.5f, 1e-6f);
   EXPECT_NEAR(cap.max.y, 2.5f, 1e-6f);
   EXPECT_NEAR(cap.max.x, 0.5f, 1e-6f);
+}
+
+TEST(Shape, SegmentBoxDistanceTable) {
+  const float kHalfDiagonal = 0.70710678f;  // a unit box's corner from its centre in a 45-degree turn
+  struct Case {
+    const char* what;
+    glm::vec3 a, b;
+    Shape box;
+    float distanceSqr;
+  } cases[] = {
+      {"over the top face, parallel to it", {-0.3f, 1.5f, 0}, {0.3f, 1.5f, 0.2f}, UnitBox({0, 0, 0}), 1.0f},
+      {"beside an edge, along it", {1.5f, 1.5f, -2}, {1.5f, 1.5f, 2}, UnitBox({0, 0, 0}), 2.0f},
+      {"an end nearest a corner", {1.5f, 1.5f, 1.5f}, {3, 3, 3}, UnitBox({0, 0, 0}), 3.0f},
+      {"oblique, nearest an edge at its middle", {1.0f, 2.5f, 0}, {2.5f, 1.0f, 0}, UnitBox({0, 0, 0}), 3.125f},
+      {"across above two faces, middle nearest", {-3, 1.5f, 0.7f}, {3, 1.5f, 0.7f}, UnitBox({0, 0, 0}), 1.04f},
+      {"ending short of a face", {3, 0, 0}, {1, 0.2f, 0}, UnitBox({0, 0, 0}), 0.25f},
+      {"through the box", {-2, 0.1f, -0.2f}, {2, -0.1f, 0.3f}, UnitBox({0, 0, 0}), 0.0f},
+      {"inside the box", {-0.2f, 0.1f, 0}, {0.2f, -0.1f, 0.1f}, UnitBox({0, 0, 0}), 0.0f},
+      {"lying on a face", {0.5f, -2, 0}, {0.5f, 2, 0}, UnitBox({0, 0, 0}), 0.0f},
+      {"a point (sphere core)", {2, 0, 0}, {2, 0, 0}, UnitBox({0, 0, 0}), 2.25f},
+      {"off the centre of a moved box", {3, 7.5f, -4}, {5, 7.5f, -4}, UnitBox({4, 6, -4}), 1.0f},
+      {"along the edge of a box turned about Y", {kHalfDiagonal + 0.5f, -2, 0}, {kHalfDiagonal + 0.5f, 2, 0},
+       Shape::Box({0, 0, 0}, engine::EulerToQuat({0, 45, 0}), glm::vec3(0.5f)), 0.25f},
+      {"over the top edge of a box turned about Z", {0, kHalfDiagonal + 1, -3}, {0, kHalfDiagonal + 1, 3},
+       Shape::Box({0, 0, 0}, engine::EulerToQuat({0, 0, 45}), glm::vec3(0.5f)), 1.0f},
+      {"through a box turned about two axes", {-1, -1, -1}, {1, 1, 1},
+       Shape::Box({0, 0, 0}, engine::EulerToQuat({30, 60, 0}), glm::vec3(0.2f, 0.5f, 0.1f)), 0.0f},
+  };
+  for (const auto& c : cases) {
+    glm::vec3 onSegment, onBox;
+    const float d2 = engine::ClosestPointsSegmentBox(c.a, c.b, c.box, onSegment, onBox);
+    EXPECT_NEAR(d2, c.distanceSqr, 1e-4f) << c.what;
+    EXPECT_NEAR(glm::dot(onSegment - onBox, onSegment - onBox), d2, 1e-4f) << c.what;
+    // The points lie on their shapes.
+    EXPECT_LT(glm::length(engine::ClosestPointOnSegment(onSegment, c.a, c.b) - onSegment), 1e-4f) << c.what;
+    EXPECT_LT(glm::length(engine::ClosestPointOnBox(c.box, onBox) - onBox), 1e-4f) << c.what;
+  }
+}
+
+TEST(Shape, CapsuleTouchingABoxDoesNotOverlapIt) {
+  struct Case {
+    const char* what;
+    Shape capsule, box;
+    bool overlap;
+  } cases[] = {
+      {"side touching a face", Shape::Capsule({0.8f, -1, 0}, {0.8f, 1, 0}, 0.3f), UnitBox({0, 0, 0}), false},
+      {"side just into a face", Shape::Capsule({0.79f, -1, 0}, {0.79f, 1, 0}, 0.3f), UnitBox({0, 0, 0}), true},
+      {"cap touching the top face", Shape::Capsule({0, 1.0f, 0}, {0, 3, 0}, 0.5f), UnitBox({0, 0, 0}), false},
+      {"cap just into the top face", Shape::Capsule({0, 0.99f, 0}, {0, 3, 0}, 0.5f), UnitBox({0, 0, 0}), true},
+      {"side clear of an edge", Shape::Capsule({0.85f, 0.85f, -1}, {0.85f, 0.85f, 1}, 0.49f), UnitBox({0, 0, 0}),
+       false},
+      {"side onto an edge", Shape::Capsule({0.85f, 0.85f, -1}, {0.85f, 0.85f, 1}, 0.5f), UnitBox({0, 0, 0}), true},
+      {"end clear of a corner", Shape::Capsule({0.8f, 0.8f, 0.8f}, {3, 3, 3}, 0.51f), UnitBox({0, 0, 0}), false},
+      {"end onto a corner", Shape::Capsule({0.8f, 0.8f, 0.8f}, {3, 3, 3}, 0.53f), UnitBox({0, 0, 0}), true},
+      {"core wholly inside", Shape::Capsule({0, -0.1f, 0}, {0, 0.1f, 0}, 0.05f), UnitBox({0, 0, 0}), true},
+      {"turned box: clear of its corner", Shape::Capsule({1.2f, -1, 0}, {1.2f, 1, 0}, 0.49f),
+       Shape::Box({0, 0, 0}, engine::EulerToQuat({0, 45, 0}), glm::vec3(0.5f)), false},
+      {"turned box: onto its corner", Shape::Capsule({1.2f, -1, 0}, {1.2f, 1, 0}, 0.51f),
+       Shape::Box({0, 0, 0}, engine::EulerToQuat({0, 45, 0}), glm::vec3(0.5f)), true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine::Overlap(c.capsule, c.box), c.overlap) << c.what;
+    EXPECT_EQ(engine::Overlap(c.box, c.capsule), c.overlap) << c.what << " (swapped)";
+  }
+}
+
+// The slow reference: the squared distance along the segment is convex, so dense sampling and a
+// golden-section search around the best sample find its minimum (in double precision).
+double ReferenceDistanceSqr(const glm::dvec3& a, const glm::dvec3& b, const glm::dvec3& center,
+                            const glm::dmat3& axes, const glm::dvec3& h) {
+  auto f = [&](double t) {
+    const glm::dvec3 p = glm::transpose(axes) * (a + (b - a) * t - center);
+    const glm::dvec3 q = glm::clamp(p, -h, h);
+    return glm::dot(p - q, p - q);
+  };
+  constexpr int kSamples = 2000;
+  int best = 0;
+  for (int i = 1; i <= kSamples; ++i)
+    if (f(double(i) / kSamples) < f(double(best) / kSamples)) best = i;
+  double lo = std::max(0.0, double(best - 1) / kSamples), hi = std::min(1.0, double(best + 1) / kSamples);
+  const double g = (std::sqrt(5.0) - 1) / 2;
+  for (int it = 0; it < 100; ++it) {
+    const double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
+    if (f(m1) < f(m2)) {
+      hi = m2;
+    } else {
+      lo = m1;
+    }
+  }
+  return std::min({f(0), f(1), f(0.5 * (lo + hi))});
+}
+
+TEST(Shape, SegmentBoxDistanceMatchesASlowSearchOnRandomTurnedBoxes) {
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<float> u(-3, 3), extent(0.05f, 2), angle(-180, 180);
+  for (int i = 0; i < 1500; ++i) {
+    const glm::vec3 center(u(rng), u(rng), u(rng)), h(extent(rng), extent(rng), extent(rng));
+    const Shape box = Shape::Box(center, engine::EulerToQuat({angle(rng), angle(rng), angle(rng)}), h);
+    glm::vec3 a(u(rng), u(rng), u(rng)), b(u(rng), u(rng), u(rng));
+    if (i % 5 == 0) b = a;        // points
+    if (i % 7 == 0) b.y = a.y;    // level segments, parallel to world axes
+    if (i % 11 == 0) a = center;  // starting inside
+    glm::vec3 onSegment, onBox;
+    const double got = engine::ClosestPointsSegmentBox(a, b, box, onSegment, onBox);
+    const double want = ReferenceDistanceSqr(a, b, center, glm::dmat3(box.axes), h);
+    ASSERT_NEAR(got, want, 2e-4 * std::max(1.0, want)) << "case " << i;
+  }
+}
+
+TEST(Shape, RoundBoxOverlapAgreesWithTheContactDepth) {
+  // Overlap takes a short cut for round shapes against boxes; it must say what the contact says.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> u(-2, 2), extent(0.1f, 1.5f), radius(0.01f, 1), angle(-180, 180);
+  int overlapping = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Shape box = Shape::Box({u(rng), u(rng), u(rng)},
+                                 i % 2 ? engine::EulerToQuat({angle(rng), angle(rng), angle(rng)}) : kIdentity,
+                                 {extent(rng), extent(rng), extent(rng)});
+    const glm::vec3 a(u(rng), u(rng), u(rng));
+    const Shape round = i % 3 ? Shape::Capsule(a, {u(rng), u(rng), u(rng)}, radius(rng)) : Shape::Sphere(a, radius(rng));
+    engine::Contact c;
+    const bool touching = engine::ComputeContact(round, box, 0.0f, c);
+    if (touching && std::fabs(c.depth - 1e-5f) < 1e-4f) continue;  // too close to the threshold to call
+    const bool want = touching && c.depth > 1e-5f;
+    overlapping += want;
+    ASSERT_EQ(engine::Overlap(round, box), want) << "case " << i;
+    ASSERT_EQ(engine::Overlap(box, round), want) << "case " << i << " (swapped)";
+  }
+  EXPECT_GT(overlapping, 400);  // the draw must reach both answers (and cores inside boxes)
 }
 
 }  // namespace

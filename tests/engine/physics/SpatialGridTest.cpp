@@ -1,8 +1,12 @@
 // The spatial hash: entries are found only near their bounds, leave cleanly, and oversized entries
-// are seen by every query.
+// are seen by every query; removing, moving and re-entering ids in crowded cells (where removal
+// moves other entries about) keeps every cell's list right, checked against a plain model.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <set>
+#include <tuple>
 
 #include "engine/physics/SpatialGrid.h"
 
@@ -58,6 +62,93 @@ TEST(SpatialGrid, WideQueryWalksPopulatedCells) {
   grid.Insert(2, grid.RangeOf(Box({900, 0, 900}, {900.5f, 0.5f, 900.5f})));
   EXPECT_EQ(Found(grid, Box({-1000, -10, -1000}, {1000, 10, 1000})), (std::set<uint32_t>{1, 2}));
   EXPECT_EQ(Found(grid, Box({-1000, -10, -1000}, {500, 10, 500})), (std::set<uint32_t>{1}));
+}
+
+TEST(SpatialGrid, RemovingOneEntryLeavesItsCellMatesFindable) {
+  // Five ids in one cell: taking out the first, a middle one and the last moves the others about.
+  engine::SpatialGrid grid(2.0f);
+  const engine::Aabb here = Box({0.1f, 0.1f, 0.1f}, {0.2f, 0.2f, 0.2f});
+  for (uint32_t id = 1; id <= 5; ++id) grid.Insert(id, grid.RangeOf(here));
+  grid.Remove(1);
+  EXPECT_EQ(Found(grid, here), (std::set<uint32_t>{2, 3, 4, 5}));
+  grid.Remove(3);
+  EXPECT_EQ(Found(grid, here), (std::set<uint32_t>{2, 4, 5}));
+  grid.Remove(5);
+  EXPECT_EQ(Found(grid, here), (std::set<uint32_t>{2, 4}));
+  grid.Remove(5);  // not in the grid any more: nothing happens
+  grid.Remove(99);
+  EXPECT_EQ(Found(grid, here), (std::set<uint32_t>{2, 4}));
+  grid.Insert(3, grid.RangeOf(here));
+  grid.Remove(2);
+  EXPECT_EQ(Found(grid, here), (std::set<uint32_t>{3, 4}));
+  EXPECT_EQ(grid.EntryCount(), 2u);
+}
+
+TEST(SpatialGrid, InsertingAnIdAgainMovesIt) {
+  engine::SpatialGrid grid(2.0f);
+  const engine::Aabb a = Box({0, 0, 0}, {1, 1, 1}), b = Box({20, 0, 0}, {21, 1, 1});
+  grid.Insert(4, grid.RangeOf(a));
+  grid.Insert(4, grid.RangeOf(b));
+  EXPECT_TRUE(Found(grid, a).empty());
+  EXPECT_EQ(Found(grid, b), (std::set<uint32_t>{4}));
+  EXPECT_EQ(grid.EntryCount(), 1u);
+  EXPECT_EQ(grid.CellCount(), 1u);
+}
+
+TEST(SpatialGrid, RandomInsertsMovesAndRemovesMatchAModel) {
+  // Small boxes in a small space, so cells are shared by many ids and removals reshuffle them.
+  engine::SpatialGrid grid(1.0f);
+  std::mt19937 rng(99);
+  std::uniform_real_distribution<float> pos(-4, 4), size(0.05f, 2.5f);
+  std::uniform_int_distribution<uint32_t> pick(1, 60);
+  std::map<uint32_t, engine::SpatialGrid::CellRange> model;
+  auto inside = [](const glm::ivec3& c, const engine::SpatialGrid::CellRange& r) {
+    return glm::all(glm::greaterThanEqual(c, r.min)) && glm::all(glm::lessThanEqual(c, r.max));
+  };
+  for (int op = 0; op < 3000; ++op) {
+    const uint32_t id = pick(rng);
+    if (rng() % 3 == 0) {
+      grid.Remove(id);
+      model.erase(id);
+    } else {
+      const glm::vec3 lo(pos(rng), pos(rng), pos(rng));
+      const auto range = grid.RangeOf(Box(lo, lo + glm::vec3(size(rng), size(rng), size(rng))));
+      grid.Insert(id, range);
+      model[id] = range;
+    }
+    if (op % 25 != 0) continue;
+    // Every cell of the space: the ids the grid lists there are exactly the model's.
+    size_t entries = 0;
+    std::set<std::tuple<int, int, int>> cells;
+    for (const auto& [mid, r] : model) {
+      ASSERT_TRUE(grid.Contains(mid));
+      entries += static_cast<size_t>(engine::SpatialGrid::CellsIn(r));
+      for (int x = r.min.x; x <= r.max.x; ++x)
+        for (int y = r.min.y; y <= r.max.y; ++y)
+          for (int z = r.min.z; z <= r.max.z; ++z) cells.insert({x, y, z});
+    }
+    ASSERT_EQ(grid.EntryCount(), entries) << "after operation " << op;
+    ASSERT_EQ(grid.CellCount(), cells.size()) << "after operation " << op;
+    for (int x = -5; x <= 6; ++x)
+      for (int y = -5; y <= 6; ++y)
+        for (int z = -5; z <= 6; ++z) {
+          std::multiset<uint32_t> got, want;
+          grid.Query(Box(glm::vec3(x, y, z) + 0.4f, glm::vec3(x, y, z) + 0.6f), [&](uint32_t q) { got.insert(q); });
+          for (const auto& [mid, r] : model)
+            if (inside({x, y, z}, r)) want.insert(mid);
+          ASSERT_EQ(got, want) << "cell " << x << "," << y << "," << z << " after operation " << op;
+        }
+    // Reaching an id's neighbours through its own entries finds what a query by its range finds.
+    for (const auto& [mid, r] : model) {
+      std::multiset<uint32_t> around, byRange;
+      ASSERT_TRUE(grid.QueryAround(mid, [&](uint32_t q) { around.insert(q); }));
+      grid.Query(Box(glm::vec3(r.min) + 0.5f, glm::vec3(r.max) + 0.5f), [&](uint32_t q) { byRange.insert(q); });
+      ASSERT_EQ(around, byRange) << "id " << mid << " after operation " << op;
+    }
+  }
+  for (const auto& [mid, r] : model) grid.Remove(mid);
+  EXPECT_EQ(grid.EntryCount(), 0u);
+  EXPECT_EQ(grid.CellCount(), 0u);
 }
 
 }  // namespace
