@@ -216,6 +216,10 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   else
     report["hud"] = nullptr;
   report["sounds"] = PlayProbe::SoundStarts();
+  if (const auto view = PlayProbe::PlayerViewportPoint())
+    report["playerViewport"] = Vec(*view);
+  else
+    report["playerViewport"] = nullptr;
 
   if (!o.report.empty())
     if (engine::Status s = WriteText(o.report, report.dump(2) + "\n", out); !s) {

@@ -8,10 +8,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EnumTraits.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Screen.h"
 #include "game/core/CharaVM.h"
 #include "game/core/InGameSceneVM.h"
 #include "game/framework/ClearPopup.h"
@@ -52,6 +54,18 @@ std::optional<PlayerSnapshot> PlayProbe::Player() {
 bool PlayProbe::ClearPopupOpen() {
   VeskPopupManager* popups = VeskPopupManager::I();
   return popups && popups->IsClearPopupOpen();
+}
+
+std::optional<glm::vec2> PlayProbe::PlayerViewportPoint() {
+  CharaVM* vm = PlayerVM();
+  const engine::Camera* camera = engine::Camera::Main();
+  const glm::vec2 screen = engine::Screen::Size();
+  if (!vm || !camera || screen.x <= 0.0f || screen.y <= 0.0f) return std::nullopt;
+  // The middle of the character's body, about a metre above its feet.
+  const glm::vec3 body = vm->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f);
+  const glm::vec4 clip = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix() * glm::vec4(body, 1.0f);
+  if (clip.w <= 1e-4f) return std::nullopt;
+  return glm::vec2(clip.x / clip.w, clip.y / clip.w) * 0.5f + 0.5f;
 }
 
 std::optional<HudTexts> PlayProbe::Hud() {

@@ -51,7 +51,13 @@ engine::Task<> InGameSceneVM::InitCamera() {
 
   StageManager* stage = _stage.Get();
   if (!stage || stage->Fields().empty()) co_await engine::Fail("InitCamera: the stage has no fields");
-  engine::Transform* target = stage->Fields().back() ? stage->Fields().back()->FocusCameraTargetAtStart() : nullptr;
+  // The opening view frames the player's character with the run ahead of it (its offsets are
+  // authored for that), so a new player sees who they are and where to go before the main
+  // camera takes over; without a character it shows the far end of the run.
+  CharaVM* player = _charas.empty() ? nullptr : _charas.front().Get();
+  engine::Transform* target = player                     ? &player->GetTransform()
+                              : stage->Fields().back() ? stage->Fields().back()->FocusCameraTargetAtStart()
+                                                       : nullptr;
   if (g.StartCameraDuration > 0 && g.StartCameraEnabled && target) {
     camera->SetStartFollowingTarget(target);
     camera->SwitchToStartCamera();

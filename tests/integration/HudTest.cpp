@@ -80,5 +80,23 @@ TEST_F(PlayTest, EventsOfThePlayHaveTheirSounds) {
   }
 }
 
+// The camera shows the player's character during the opening view and after it, well inside
+// the screen (not behind a screen edge or the HUD at the top).
+TEST_F(PlayTest, TheCameraFramesTheCharacterFromTheStart) {
+  for (const char* seconds : {"0.1", "0.7", "1.3", "3", "6"}) {
+    SCOPED_TRACE(seconds);
+    const RunResult r = Play({"--seconds", seconds, "--input", "forward", "--seed", "3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const nlohmann::json report = Report();
+    ASSERT_TRUE(report["playerViewport"].is_array()) << report.dump();
+    const double x = At(report, "playerViewport", 0);
+    const double y = At(report, "playerViewport", 1);
+    EXPECT_GT(x, 0.15);
+    EXPECT_LT(x, 0.85);
+    EXPECT_GT(y, 0.1);
+    EXPECT_LT(y, 0.75);
+  }
+}
+
 }  // namespace
 }  // namespace integration
