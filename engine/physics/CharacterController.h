@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/SpatialGrid.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ class CharacterController : public Collider {
   float _skinWidth = 0.08f;
   CollisionFlags _flags = CollisionFlags::None;
   glm::vec3 _velocity{0.0f};
+  SpatialGrid::RangeCache _cells;  // the grid cells of its last probe
 };
 
 }  // namespace engine

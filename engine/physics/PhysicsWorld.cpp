@@ -58,6 +58,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider._proxy = id;
   if (id.index >= _near.size()) _near.resize(static_cast<size_t>(id.index) + 1);
   _near[id.index].bounds = bounds;
+  _near[id.index].trigger = proxy.trigger;
   _grid.Insert(id.index, ProxyAt(id.index).cells);
   LinkTransform(id.index);
   QueueUpdate(id.index);
@@ -134,7 +135,7 @@ void PhysicsWorld::UpdateProxy(uint32_t index) {
   p.shape = p.collider->WorldShape();
   const Aabb bounds = BoundsOf(p.shape);
   _near[index].bounds = bounds;
-  p.trigger = p.collider->IsTrigger();
+  p.trigger = _near[index].trigger = p.collider->IsTrigger();
   const SpatialGrid::CellRange cells = _grid.RangeOf(bounds);
   if (!(cells == p.cells)) {
     p.cells = cells;
@@ -220,16 +221,31 @@ auto PhysicsWorld::OncePerSearch(const Aabb& bounds, F& pass) {
 }
 
 template <class F>
+void PhysicsWorld::VisitFromList(size_t base, F& visit) {
+  // By index up to this search's own end: a visitor's searches push (and pop) above it.
+  const size_t end = _candidates.size();
+  for (size_t i = base; i < end; ++i) visit(_candidates[i]);
+  _candidates.resize(base);
+}
+
+template <class F>
 void PhysicsWorld::ForEachCandidate(const Aabb& bounds, F&& visit) {
   NewSearch();
   const size_t base = _candidates.size();
   auto keep = [this](uint32_t id) { _candidates.push_back(id); };
   _grid.Query(bounds, OncePerSearch(bounds, keep));
-  // Visited from the list, by index up to this search's own end: a visitor's searches push (and
-  // pop) above it.
-  const size_t end = _candidates.size();
-  for (size_t i = base; i < end; ++i) visit(_candidates[i]);
-  _candidates.resize(base);
+  VisitFromList(base, visit);
+}
+
+template <class F>
+void PhysicsWorld::ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::RangeCache& cache, F&& visit) {
+  NewSearch();
+  const size_t base = _candidates.size();
+  auto keep = [this](uint32_t id) {
+    if (!_near[id].trigger) _candidates.push_back(id);
+  };
+  _grid.Query(bounds, cache, OncePerSearch(bounds, keep));
+  VisitFromList(base, visit);
 }
 
 template <class F>
@@ -441,9 +457,9 @@ void PhysicsWorld::ResolveCharacter(CharacterController& controller, const Chara
     bounds.min -= glm::vec3(skin);
     bounds.max += glm::vec3(skin);
     bool pushed = false;
-    ForEachCandidate(bounds, [&](uint32_t q) {
+    ForEachSolidCandidate(bounds, controller._cells, [&](uint32_t q) {
       const Proxy& p = ProxyAt(q);
-      if (p.trigger || p.collider == &controller || p.collider->IsDestroyPending()) return;
+      if (p.collider == &controller || p.collider->IsDestroyPending()) return;
       if (IsDescendantOrSelf(p.object, self)) return;
       Contact c;
       if (!ComputeContact(shape, p.shape, skin, c)) return;

@@ -93,6 +93,7 @@ class PhysicsWorld : public Service {
   struct Near {
     Aabb bounds;
     uint32_t stamp = 0;
+    bool trigger = false;
   };
   // Each contact is a pair of nodes, one on each side's list, each knowing its twin.
   struct ContactNode {
@@ -125,6 +126,9 @@ class PhysicsWorld : public Service {
   // Calls visit(slot) for every live proxy whose bounds overlap `bounds`, once each; `query` feeds
   // the grid's ids. Visitors may run queries of their own.
   template <class F> void ForEachCandidate(const Aabb& bounds, F&& visit);
+  // The solid ones only (what the mover collides with), through the mover's cache of its cells.
+  template <class F> void ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::RangeCache& cache, F&& visit);
+  template <class F> void VisitFromList(size_t base, F& visit);
   // The same for the proxies near proxy `index`, visited straight from the grid: `visit` must not
   // start searches of its own.
   template <class F> void ForEachNeighbour(uint32_t index, F&& visit);

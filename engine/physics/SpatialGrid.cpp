@@ -115,6 +115,7 @@ uint32_t SpatialGrid::FindOrAddCell(uint64_t key) {
   _cells[cell].key = key;
   _table[i] = {key, cell};
   ++_populated;
+  ++_version;
   return cell;
 }
 
@@ -134,6 +135,7 @@ void SpatialGrid::DropCell(uint32_t cell) {
   }
   _table[i] = Slot{};
   --_populated;
+  ++_version;
   _freeCells.push_back(cell);
 }
 

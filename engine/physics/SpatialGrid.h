@@ -60,19 +60,43 @@ class SpatialGrid {
       }
       return;
     }
-    // Packing is linear in each coordinate (all offset to be non-negative), so neighbouring keys
-    // differ by a constant.
-    constexpr uint64_t kStepY = uint64_t(1) << kBits, kStepZ = uint64_t(1) << (2 * kBits);
-    for (int x = r.min.x; x <= r.max.x; ++x) {
-      uint64_t keyY = Pack({x, r.min.y, r.min.z});
-      for (int y = r.min.y; y <= r.max.y; ++y, keyY += kStepY) {
-        uint64_t key = keyY;
-        for (int z = r.min.z; z <= r.max.z; ++z, key += kStepZ) {
-          const uint32_t cell = FindCell(key);
-          if (cell != kNone) VisitCell(cell, visit);
+    ForEachCellIn(r, [&](uint32_t cell) { VisitCell(cell, visit); });
+  }
+
+  // What a range covered, for searches that come back to the same range step after step (a mover
+  // probing where it stands): the populated cells it holds, good until any cell of the grid is
+  // created or emptied.
+  struct RangeCache {
+    static constexpr int kMaxCells = 16;
+    CellRange range;
+    uint64_t version = 0;  // the grid's version when filled; 0: not filled
+    int count = 0;
+    uint32_t cells[kMaxCells];
+  };
+
+  // The same as Query(bounds, visit), through `cache`: when the bounds cover the range the cache
+  // was filled for and no cell came or went since, the cells are not looked up again.
+  template <class F>
+  void Query(const Aabb& bounds, RangeCache& cache, F&& visit) const {
+    const CellRange r = RangeOf(bounds);
+    if (cache.version != _version || !(cache.range == r)) {
+      cache.version = 0;
+      if (r.oversized || CellsIn(r) > 4 * RangeCache::kMaxCells) return Query(bounds, visit);
+      cache.range = r;
+      cache.count = 0;
+      bool fits = true;
+      ForEachCellIn(r, [&](uint32_t cell) {
+        if (cache.count == RangeCache::kMaxCells) {
+          fits = false;
+          return;
         }
-      }
+        cache.cells[cache.count++] = cell;
+      });
+      if (!fits) return Query(bounds, visit);
+      cache.version = _version;
     }
+    VisitCell(kOversizedCell, visit);
+    for (int i = 0; i < cache.count; ++i) VisitCell(cache.cells[i], visit);
   }
 
   // The same as Query with the range `id` was entered with, but reached through the id's own
@@ -126,6 +150,23 @@ class SpatialGrid {
     uint32_t cell = kNone;  // kNone: an empty slot
   };
 
+  // Calls take(cell) for every populated cell of range `r`, looking each one up.
+  template <class F>
+  void ForEachCellIn(const CellRange& r, F&& take) const {
+    // Packing is linear in each coordinate (all offset to be non-negative), so neighbouring keys
+    // differ by a constant.
+    constexpr uint64_t kStepY = uint64_t(1) << kBits, kStepZ = uint64_t(1) << (2 * kBits);
+    for (int x = r.min.x; x <= r.max.x; ++x) {
+      uint64_t keyY = Pack({x, r.min.y, r.min.z});
+      for (int y = r.min.y; y <= r.max.y; ++y, keyY += kStepY) {
+        uint64_t key = keyY;
+        for (int z = r.min.z; z <= r.max.z; ++z, key += kStepZ) {
+          const uint32_t cell = FindCell(key);
+          if (cell != kNone) take(cell);
+        }
+      }
+    }
+  }
   template <class F>
   void VisitCell(uint32_t cell, F& visit) const {
     for (const Entry& e : _cells[cell].entries) visit(e.id);
@@ -162,6 +203,7 @@ class SpatialGrid {
   std::vector<Slot> _table;          // size a power of two, at most half full
   int _shift = 0;                    // 64 - log2(table size)
   size_t _populated = 0;             // cells in the table (each with at least one entry)
+  uint64_t _version = 1;             // moves on whenever a cell is created or emptied
   std::vector<Link> _links;
   uint32_t _freeLink = kNone;        // free Links, chained through `next`
   std::vector<uint32_t> _firstLink;  // by id: its first Link, kNone when not in the grid
