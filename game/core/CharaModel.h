@@ -63,6 +63,9 @@ class CharaModel : public Vesk::MVVM::Model {
   // `count`, not below 0, then the level update.
   void RemoveScore(int count);
   void NextField() { SetField(_currentFieldIndex.Value() + 1); }
+  // Blocks this character picked up in the play (what the end-of-play popups report).
+  int PickedBlocks() const { return _pickedBlocks; }
+  void CountPickedBlock() { ++_pickedBlocks; }
   // Moves to the stage's field `index` if it exists (the field is set before the index is
   // published); otherwise nothing changes.
   void SetField(int index);
@@ -82,6 +85,7 @@ class CharaModel : public Vesk::MVVM::Model {
   engine::Ref<BaseGimmick> _currentGimmick;
   engine::Ref<BaseAfterGimmick> _currentAfterGimmick;
   engine::Ref<::BattleField> _currentBattleField;
+  int _pickedBlocks = 0;
   float _moveScore = 0.0f;
   float _moveScoreDistance = 0.0f;
   std::optional<CharaParamDTO> _param;  // a copy of the row, so the model never dangles

@@ -12,6 +12,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/CharaService.h"
 #include "game/core/ReadyState.h"
+#include "game/core/TagName.h"
 #include "game/core/states/BattleState.h"
 #include "game/core/states/BridgeState.h"
 #include "game/core/states/NormalState.h"
@@ -36,7 +37,8 @@ CharaVM::CharaVM() {
   _stateDic.emplace(CharaStateType::Ready, std::make_unique<ReadyState>());
   _stateDic.emplace(CharaStateType::Normal, std::make_unique<NormalState>());
   _stateDic.emplace(CharaStateType::Bridge, std::make_unique<BridgeState>());
-  _stateDic.emplace(CharaStateType::Battle, std::make_unique<BattleState>());
+  // A won match ends the stage the way the goal gate does.
+  _stateDic.emplace(CharaStateType::Battle, std::make_unique<BattleState>([this] { EnterGoal(); }));
   if (const GoalStateMaker& maker = GoalMaker()) {
     if (std::unique_ptr<IState> goal = maker(*this)) _stateDic.emplace(CharaStateType::Goal, std::move(goal));
   }
@@ -122,6 +124,11 @@ void CharaVM::SetEvent() {
         if (!c) return;
         if (c->CompareTag(kGoalTag)) {
           EnterGoal();
+          return;
+        }
+        // The end of a battle stage's run: the match begins.
+        if (c->CompareTag(TagName::BattleGate)) {
+          EnterBattle();
           return;
         }
         if (_currentState) _currentState->OnEnter(*c);

@@ -2,7 +2,8 @@
 // state, switches the active one whenever the model's state value changes, and routes the engine's
 // events to it: the input direction every physics step, a tick every frame, the trigger contacts.
 // It also binds the snowball's size to the view and the level to the camera distance, opens the
-// clear popup on touching the goal, and offers key B as a shortcut into the battle state.
+// clear popup on touching the goal (and after a won match), starts the match on touching the end
+// of a battle stage, and offers key B as a development shortcut into the match where it stands.
 #pragma once
 
 #include <functional>

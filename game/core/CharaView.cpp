@@ -1,8 +1,13 @@
-// CharaView: animation, circus placement and snowball/trail sizing; see CharaView.h.
+// CharaView: animation, circus placement, snowball/trail sizing and the damage blink; see CharaView.h.
 #include "game/core/CharaView.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "game/core/CharaAnimName.h"
 #include "game/core/CharaService.h"
+#include "game/core/Parameter.h"
 
 void CharaView::Init(int /*charaId*/) {
   _t = &GetTransform();
@@ -55,4 +60,54 @@ void CharaView::ChangeSnowBallSize(float size) {
 
 void CharaView::RotateSnowBall(float speed, float deltaTime) {
   if (SnowBallView* ball = _snowBall.Get()) ball->Rotate(speed, deltaTime);
+}
+
+void CharaView::Damage() {
+  ShowDamage(false);
+  _blinkTotal = 0.0f;
+  const Parameter* parameter = Parameter::I();
+  const GeneralData* general = parameter ? parameter->General() : nullptr;
+  if (!general || !general->DamageMaterial || general->DamageBlinkCount <= 0 || !(general->DamageBlinkDuration > 0.0f))
+    return;
+  // The body's own copy, so the alpha of the shared asset is never touched.
+  _damageMaterial = general->DamageMaterial->Clone();
+  glm::vec4 color = _damageMaterial->Color();
+  color.a = general->DamageBlinkAlpha;
+  _damageMaterial->SetColor(color);
+  _damageMaterial->SetTransparent(color.a < 1.0f);
+  _blinkDuration = general->DamageBlinkDuration;
+  _blinkTotal = 2.0f * _blinkDuration * static_cast<float>(general->DamageBlinkCount);
+  _blinkElapsed = 0.0f;
+  ShowDamage(true);
+}
+
+void CharaView::Update() {
+  if (_blinkTotal <= 0.0f) return;
+  _blinkElapsed += engine::Time::DeltaTime();
+  if (_blinkElapsed >= _blinkTotal) {
+    _blinkTotal = 0.0f;
+    ShowDamage(false);
+    return;
+  }
+  // On for the first half of every blink period, off for the second.
+  const float phase = std::fmod(_blinkElapsed, 2.0f * _blinkDuration);
+  ShowDamage(phase < _blinkDuration);
+}
+
+void CharaView::ShowDamage(bool on) {
+  if (on == _damageShown) return;
+  _damageShown = on;
+  if (on) {
+    _damageParts.clear();
+    for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>()) {
+      _damageParts.push_back({engine::Ref<engine::MeshRenderer>(renderer), renderer->SharedMaterials()});
+      std::vector<std::shared_ptr<engine::Material>> damage(std::max<size_t>(1, renderer->SharedMaterials().size()),
+                                                            _damageMaterial);
+      renderer->SetSharedMaterials(std::move(damage));
+    }
+    return;
+  }
+  for (BodyPart& part : _damageParts)
+    if (engine::MeshRenderer* renderer = part.renderer.Get()) renderer->SetSharedMaterials(part.materials);
+  _damageParts.clear();
 }

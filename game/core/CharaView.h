@@ -4,7 +4,9 @@
 // the size comes from the model through the view-model, the states call the rest.
 #pragma once
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,6 +14,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/SnowBallView.h"
 
@@ -35,7 +39,16 @@ class CharaView : public engine::Component {
   // Resizes the ball (tweened) and the trail (at once, in proportion to the ball).
   void ChangeSnowBallSize(float size);
   void RotateSnowBall(float speed, float deltaTime);
-  void Damage() {}
+  // The hit of a lost match: every body renderer blinks in the general data's damage material
+  // (DamageMaterial, shown at DamageBlinkAlpha) DamageBlinkCount times, each blink on for
+  // DamageBlinkDuration and off as long, then the body's own materials are back. A new call
+  // starts the blinking over. Without a damage material or a positive count nothing blinks.
+  void Damage();
+  bool IsBlinking() const { return _blinkTotal > 0.0f; }
+  // Whether the body shows the damage material right now.
+  bool IsDamageShown() const { return _damageShown; }
+  void Update() override;
+  void OnDestroy() override { ShowDamage(false); }
 
   // For characters built in code (tests, tools).
   void SetParts(engine::Animator* anim, SnowBallView* snowBall, engine::TrailRenderer* trail) {
@@ -59,4 +72,16 @@ class CharaView : public engine::Component {
   glm::vec3 _defaultPos{0.0f};
   float _defaultSnowBallSize = 1.0f;
   float _defaultTrailScaleX = 1.0f;
+
+  void ShowDamage(bool on);
+  struct BodyPart {
+    engine::Ref<engine::MeshRenderer> renderer;
+    std::vector<std::shared_ptr<engine::Material>> materials;
+  };
+  std::vector<BodyPart> _damageParts;
+  std::shared_ptr<engine::Material> _damageMaterial;
+  float _blinkDuration = 0.0f;
+  float _blinkTotal = 0.0f;  // seconds of blinking left to run; 0 when not blinking
+  float _blinkElapsed = 0.0f;
+  bool _damageShown = false;
 };

@@ -40,6 +40,21 @@ struct GeneralData {
   float BattleBodyRotationMotionDuration = 0.5f;
   glm::vec3 AddForceBodyWhenLosingBattle{0.0f};
   glm::vec3 AddForceArmWhenLosingBattle{0.0f};
+  // The match. The player pushes with strength x effort, where strength grows with the level and
+  // the snowball reached and effort is what the thumb puts in (each tap, each screen height
+  // rubbed), fading away when the thumb rests. The opponent pushes with a strength set by the stage
+  // number, growing while the match lasts, so no match stalls. The arms move by the difference.
+  float BattlePlayerBaseStrength = 1.0f;
+  float BattlePlayerStrengthPerLevel = 0.15f;
+  float BattlePlayerStrengthPerSnowBallScale = 0.2f;
+  float BattleEnemyBaseStrength = 0.55f;
+  float BattleEnemyStrengthPerStage = 0.045f;
+  float BattleEnemyStrengthGrowthPerSecond = 0.03f;  // fraction of its strength added per second
+  float BattleTapEffort = 0.2f;          // effort one tap adds
+  float BattleRubEffort = 0.6f;          // effort a rub across the screen's height adds
+  float BattleEffortDecay = 2.0f;        // per second: effort fades as exp(-decay t)
+  float BattleMatchSpeed = 0.5f;         // arm travel (-1 lost .. 1 won) per second per unit of push
+  float BattleResultDelay = 1.0f;        // seconds between a won match and the clear popup
 
   // Damage
   std::shared_ptr<engine::Material> DamageMaterial;
@@ -98,6 +113,17 @@ struct GeneralData {
     d.Field("BattleBodyRotationMotionDuration", &GeneralData::BattleBodyRotationMotionDuration);
     d.Field("AddForceBodyWhenLosingBattle", &GeneralData::AddForceBodyWhenLosingBattle);
     d.Field("AddForceArmWhenLosingBattle", &GeneralData::AddForceArmWhenLosingBattle);
+    d.Field("BattlePlayerBaseStrength", &GeneralData::BattlePlayerBaseStrength);
+    d.Field("BattlePlayerStrengthPerLevel", &GeneralData::BattlePlayerStrengthPerLevel);
+    d.Field("BattlePlayerStrengthPerSnowBallScale", &GeneralData::BattlePlayerStrengthPerSnowBallScale);
+    d.Field("BattleEnemyBaseStrength", &GeneralData::BattleEnemyBaseStrength);
+    d.Field("BattleEnemyStrengthPerStage", &GeneralData::BattleEnemyStrengthPerStage);
+    d.Field("BattleEnemyStrengthGrowthPerSecond", &GeneralData::BattleEnemyStrengthGrowthPerSecond);
+    d.Field("BattleTapEffort", &GeneralData::BattleTapEffort);
+    d.Field("BattleRubEffort", &GeneralData::BattleRubEffort);
+    d.Field("BattleEffortDecay", &GeneralData::BattleEffortDecay);
+    d.Field("BattleMatchSpeed", &GeneralData::BattleMatchSpeed);
+    d.Field("BattleResultDelay", &GeneralData::BattleResultDelay);
     d.Field("DamageMaterial", &GeneralData::DamageMaterial);
     d.Field("DamageBlinkDuration", &GeneralData::DamageBlinkDuration);
     d.Field("DamageBlinkCount", &GeneralData::DamageBlinkCount);

@@ -10,4 +10,6 @@ struct TagName {
   static constexpr std::string_view GimmickStart = "GimmickStart";
   static constexpr std::string_view GimmickEnd = "GimmickEnd";
   static constexpr std::string_view Ground = "Ground";
+  // The end of a battle stage's last field: touching it starts the match.
+  static constexpr std::string_view BattleGate = "BattleGate";
 };

@@ -25,6 +25,9 @@ class UIController : public VeskSingletonBehaviour<UIController> {
  public:
   // Shows the label and (re)starts the countdown from the full play time, one step a second.
   void StartTimer();
+  // Ends the countdown without opening any popup (the match at the end of a battle stage has no
+  // time limit of the run's).
+  void StopTimer() { _timer.Stop(); }
   const Vesk::Time::CountDownTimer& Timer() const { return _timer; }
   engine::UiText* RemainTimeLabel() const { return _remainTime.Get(); }
 

@@ -53,3 +53,12 @@ void RegisterGameManagerTypes(engine::TypeRegistry& registry) {
   registry.Component<VeskCreativeManager>("VeskCreativeManager");
   registry.Component<VeskVibrateManager>("VeskVibrateManager");
 }
+
+AnalyticsService& VeskGameManager::Analytics() {
+  if (!_analytics) _analytics = std::make_unique<AnalyticsService>();
+  return *_analytics;
+}
+
+void VeskGameManager::SendGameState(GameState state) {
+  if (VeskGameManager* manager = I()) manager->Analytics().SendGameState(CurrentStageNum(), state);
+}

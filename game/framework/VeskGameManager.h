@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/task/Routine.h"
+#include "game/analytics/AnalyticsService.h"
+#include "game/analytics/GameState.h"
 #include "game/core/VeskSingletonBehaviour.h"
 #include "game/framework/VeskTimer.h"
 
@@ -28,6 +30,12 @@ class VeskGameManager : public VeskSingletonBehaviour<VeskGameManager> {
   static int CurrentStageNum();
   static void SetCurrentStageNum(int stage);
 
+  // The analytics facade of this run, made on first use (it initialises the analytics SDK).
+  AnalyticsService& Analytics();
+  // Sends `state` for the stage being played (CurrentStageNum) through the manager of the scene;
+  // without a manager nothing is sent.
+  static void SendGameState(GameState state);
+
   // Lap time of the manager's timer (0 before the start step made it).
   float GetElapsedGameTime();
   VeskTimer* Timer() const { return _veskTimer.get(); }
@@ -42,6 +50,7 @@ class VeskGameManager : public VeskSingletonBehaviour<VeskGameManager> {
   static void ConnectAttribution();
 
   std::unique_ptr<VeskTimer> _veskTimer;
+  std::unique_ptr<AnalyticsService> _analytics;
 };
 
 // Registers VeskGameManager, VeskCreativeManager and VeskVibrateManager.

@@ -7,6 +7,8 @@
 #include "engine/assets/EnumTraits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/TagName.h"
 #include "game/stage/StageAssets.h"
 
 namespace {
@@ -59,6 +61,7 @@ void StageManager::RemovePlaced() {
   _goal.Reset();
   _battleField.Reset();
   _isBattleStage = false;
+  _battleGate.Reset();
 }
 
 engine::Status StageManager::Init(const StageData& data, const std::vector<int>& charaIds) {
@@ -81,9 +84,21 @@ engine::Status StageManager::Init(const StageData& data, const std::vector<int>&
     z += field.Value()->Depth();
   }
 
-  // A battle stage ends in the arena: no gate stands behind its last field.
+  // A battle stage ends in the arena: instead of the goal gate, a trigger across the end of the
+  // last field starts the match when the character runs into it.
   _isBattleStage = data.Battle.IsBattleStage;
-  if (!_isBattleStage) {
+  if (_isBattleStage) {
+    const float width = _fields.empty() ? 20.0f : _fields.back()->Width();
+    engine::GameObject* gate = engine::Engine::Current().GetWorld().CreateGameObject("BattleGate", Root());
+    gate->SetTag(std::string(TagName::BattleGate));
+    gate->GetTransform().SetLocalPosition({0.0f, 0.0f, z});
+    auto* trigger = gate->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetCenter({0.0f, 1.0f, 1.0f});
+    trigger->SetSize({width, 2.0f, 2.0f});
+    _placed.emplace_back(gate);
+    _battleGate = gate;
+  } else {
     const std::string goalPath = "Prefabs/Goal/" + NameOf(data.Goal.GoalName);
     engine::Result<NormalGoal*> goal = CreatePrefab<NormalGoal>(goalPath, {0.0f, 0.0f, z});
     if (!goal) return fail("StageData.Goal.GoalName: " + goal.ErrorMessage());
@@ -99,9 +114,17 @@ engine::Status StageManager::Init(const StageData& data, const std::vector<int>&
   return {};
 }
 
+void StageManager::PlaceArena(const glm::vec3& playerEnterPosition) {
+  ::BattleField* arena = _battleField.Get();
+  if (!arena) return;
+  engine::Transform& t = arena->GetTransform();
+  t.SetPosition(t.Position() + (playerEnterPosition - arena->PlayerEnterPosition()));
+}
+
 void StageManager::EnterBattle() {
   for (auto& field : _fields)
     if (Field* f = field.Get()) f->EnterBattle();
+  if (engine::GameObject* gate = _battleGate.Get()) gate->SetActive(false);
   if (::BattleField* arena = _battleField.Get()) {
     arena->GetGameObject().SetActive(true);
     arena->Activate();

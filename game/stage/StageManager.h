@@ -36,8 +36,13 @@ class StageManager : public VeskSingletonBehaviour<StageManager> {
 
   // Builds the stage for the characters `charaIds` (model order; at least one id).
   engine::Status Init(const StageData& data, const std::vector<int>& charaIds);
+  // Moves the arena so that the player's enter point lies at `playerEnterPosition` (world): the
+  // match is held where the character stands when it starts.
+  void PlaceArena(const glm::vec3& playerEnterPosition);
   // Every field off, the arena on. Calling it again changes nothing.
   void EnterBattle();
+  // The trigger across the end of a battle stage's last field (nullptr on a gate stage).
+  engine::GameObject* BattleGate() const { return _battleGate.Get(); }
 
   // For stages built in code (tests, tools).
   void SetRoot(engine::Transform* root) { _root = root; }
@@ -62,4 +67,5 @@ class StageManager : public VeskSingletonBehaviour<StageManager> {
   engine::Ref<::BattleField> _battleField;
   std::vector<engine::Ref<engine::GameObject>> _placed;
   bool _isBattleStage = false;
+  engine::Ref<engine::GameObject> _battleGate;
 };

@@ -105,6 +105,7 @@ void NormalState::PickBlock(FieldBlock* block) {
     score = general->ItemScores[static_cast<size_t>(std::clamp(block->Level(), 0, last))];
   }
   _model->AddScore(score);
+  _model->CountPickedBlock();
   block->PickUpBlock(_transform.Get(), _model->SnowBallScale().Value());
 }
 

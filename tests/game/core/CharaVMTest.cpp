@@ -391,19 +391,24 @@ TEST_F(CharaVMTest, CrossesTheBridgeOntoTheNextFieldAndTheWallClosesBehind) {
   EXPECT_EQ(model->CurrentFieldIndex().Value(), 1);
 }
 
-TEST_F(CharaVMTest, KeyBFreezesTheRunningCharacter) {
+TEST_F(CharaVMTest, KeyBStartsTheMatchWhereTheCharacterStands) {
   vm->Init(model);
   Stick(0, 1);
   RunSeconds(0.5);
   engine::Input::Get().Scripted().TapKey(engine::Key::B);
   Tick();
+  EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Battle);
+  BattleField* arena = stage->BattleField();
+  ASSERT_NE(arena, nullptr);
+  EXPECT_TRUE(arena->GetGameObject().ActiveInHierarchy());
+  for (const auto& field : stage->Fields()) EXPECT_FALSE(field->GetGameObject().ActiveSelf());
+  // This arena marks no points: the player enters and stands where it was when B was pressed.
   const glm::vec3 at = Position();
+  EXPECT_EQ(arena->PlayerEnterPosition(), at);
   const float score = model->Score().Value();
   RunSeconds(2.0);
-  EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Battle);
-  EXPECT_EQ(Position(), at);
+  EXPECT_EQ(Position(), at) << "the stick no longer moves the character";
   EXPECT_EQ(model->Score().Value(), score);
-  EXPECT_EQ(anim->CurrentState(0), "Run");  // keeps the last animation
 }
 
 }  // namespace

@@ -6,7 +6,13 @@
 
 #include <string>
 
+#include "engine/platform/DataPath.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SimulatedAnalyticsSdk.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
+#include "game/framework/VeskGameManager.h"
+#include "tests/support/TempDir.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/GameOverPopup.h"
 #include "game/framework/GlobalSceneName.h"
@@ -85,6 +91,31 @@ TEST_F(VeskPopupManagerTest, EitherButtonReloadsTheActiveSceneAndTheNextPlayStar
     EXPECT_FALSE(fresh->IsClearPopupOpen());
     EXPECT_FALSE(fresh->IsGameOverPopupOpen());
   }
+}
+
+TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
+  testing_support::TempDir data;
+  engine::DataPath::Set(data.Str());
+  auto analytics = std::make_shared<engine::SimulatedAnalyticsSdk>();
+  engine::Sdk::InstallAnalytics(analytics);
+  Create("GameManager")->AddComponent<VeskGameManager>()->IsDontDestroy = true;
+  VeskGameManager::SetCurrentStageNum(7);
+  VeskPopupManager* manager = VeskPopupManager::I();
+  GameOverPopup* popup = manager->GetGameOverPopup();
+  engine::UiText* summary = Create("Summary", &popup->GetTransform())->AddComponent<engine::UiText>();
+  popup->SetSummaryLabel(summary);
+  popup->SetResult({7, 41.6f, 3, 12});
+  EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 42\nLEVEL 4\nBLOCKS 12");
+  manager->ShowGameOverPopup();
+  Tick();
+  ASSERT_TRUE(popup->RetryButton()->Click());
+  Tick();
+  EXPECT_EQ(World().LoadCount(), 2);
+  EXPECT_EQ(VeskGameManager::CurrentStageNum(), 7) << "the same stage plays again";
+  ASSERT_FALSE(analytics->DesignEvents().empty());
+  EXPECT_EQ(analytics->DesignEvents().back().EventId, "Retry:0007");
+  engine::Sdk::ResetToSimulators();
+  engine::DataPath::Reset();
 }
 
 TEST_F(VeskPopupManagerTest, ManagerWithoutPopupsDoesNothing) {

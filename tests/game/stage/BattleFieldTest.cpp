@@ -20,7 +20,7 @@ TEST_F(Arena, PointsFollowTheArenaAndTheOpponentFindsItsMover) {
   EXPECT_EQ(arena->PlayerStandPosition(), glm::vec3(1, 0, 3));
   arena->GetTransform().SetPosition({0, 2, 50});
   EXPECT_EQ(arena->PlayerStandPosition(), glm::vec3(1, 2, 53));
-  EXPECT_EQ(arena->EnemyStandPosition(), glm::vec3(0, 0, 0));  // not set in this template
+  EXPECT_EQ(arena->EnemyStandPosition(), glm::vec3(0, 2, 50));  // not set in this template: the arena's own
   EXPECT_EQ(arena->Enemy()->Controller(), nullptr);
   arena->Init();
   EXPECT_NE(arena->Enemy()->Controller(), nullptr);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "StageFixture.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/stage/StageManager.h"
 
 namespace {
@@ -90,12 +91,32 @@ TEST_F(Stages, ABattleStageEndsInTheArenaWithNoGoalGate) {
   EXPECT_EQ(manager->Goal(), nullptr);
   ASSERT_NE(manager->BattleField(), nullptr);
   EXPECT_FALSE(manager->BattleField()->GetGameObject().ActiveSelf());
-  EXPECT_EQ(root->ChildCount(), 3u);  // two fields and the arena
+  EXPECT_EQ(root->ChildCount(), 4u);  // two fields, the trigger across the run's end, the arena
+  engine::GameObject* gate = manager->BattleGate();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(gate->CompareTag("BattleGate"));
+  EXPECT_EQ(gate->GetTransform().LocalPosition(), glm::vec3(0, 0, 70));
+  auto* trigger = gate->GetComponent<engine::BoxCollider>();
+  ASSERT_NE(trigger, nullptr);
+  EXPECT_TRUE(trigger->IsTrigger());
+  manager->EnterBattle();
+  EXPECT_FALSE(gate->ActiveSelf());
 
   // Laying out a gate stage afterwards forgets the battle flag and places the gate again.
   ASSERT_TRUE(manager->Init(Stage({FieldName::Normal_20x15}), {1}).Ok());
   EXPECT_FALSE(manager->IsBattleStage());
   EXPECT_NE(manager->Goal(), nullptr);
+  EXPECT_EQ(manager->BattleGate(), nullptr);
+}
+
+TEST_F(Stages, TheArenaIsMovedToWhereThePlayerEnters) {
+  ASSERT_TRUE(manager->Init(Stage({FieldName::Normal_20x15}), {1}).Ok());
+  root->SetPosition({0, 1, 0});
+  BattleField* arena = manager->BattleField();
+  manager->PlaceArena({3, 1, 25});
+  // The test arena marks no enter point: the arena's own position is where the player enters.
+  EXPECT_EQ(arena->PlayerEnterPosition(), glm::vec3(3, 1, 25));
+  EXPECT_EQ(arena->PlayerStandPosition(), glm::vec3(4, 1, 28));
 }
 
 TEST_F(Stages, NoContentsPlacesOnlyTheGoalAtTheStart) {
