@@ -46,3 +46,38 @@ void FieldBlock::CompletePickUp() {
   SEUtil::PlayIfDefied(General().PickUpSEName);
   engine::Destroy(&GetGameObject());
 }
+
+engine::MeshRenderer* FieldBlock::Body() {
+  if (!_bodyLookedUp) {
+    _bodyLookedUp = true;
+    const engine::Transform* snowBall = _snowBall.Get();
+    for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      bool inSnowBall = false;
+      for (const engine::Transform* t = &r->GetTransform(); t && !inSnowBall; t = t->Parent()) inSnowBall = t == snowBall;
+      if (inSnowBall) continue;
+      _body = r;
+      _openMaterial = r->SharedMaterial();
+      break;
+    }
+  }
+  return _body.Get();
+}
+
+std::shared_ptr<engine::Material> FieldBlock::OpenMaterial() {
+  Body();
+  return _openMaterial;
+}
+
+void FieldBlock::ShowLocked(bool locked, const std::shared_ptr<engine::Material>& lockedBody) {
+  if (locked == _showsLocked) return;
+  _showsLocked = locked;
+  if (engine::MeshRenderer* body = Body()) body->SetMaterial(locked && lockedBody ? lockedBody : _openMaterial);
+  if (engine::Transform* snowBall = _snowBall.Get()) snowBall->GetGameObject().SetActive(!locked);
+}
+
+glm::vec3 FieldBlock::TopPosition() {
+  engine::MeshRenderer* body = Body();
+  if (!body) return GetTransform().Position();
+  const engine::Transform& t = body->GetTransform();
+  return t.Position() + glm::vec3(0.0f, t.LossyScale().y * 0.5f, 0.0f);
+}

@@ -3,6 +3,11 @@
 // destroyed. Its object also carries the block's trigger collider, tagged "Block".
 #pragma once
 
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +31,17 @@ class FieldBlock : public engine::Component {
   // Starts taking the block; the pickup shrink uses neither argument.
   void PickUpBlock(engine::Transform* charaTransform, float charaSize);
 
+  // How the block reads to the player: a block the player cannot take now is drawn see-through in
+  // `lockedBody` (its own colour, faded) and without its snowball; an open block looks as
+  // authored. The body is the first mesh renderer below the block that is not part of its
+  // snowball.
+  void ShowLocked(bool locked, const std::shared_ptr<engine::Material>& lockedBody);
+  bool ShowsLocked() const { return _showsLocked; }
+  // The body's authored material (null when the block has no body).
+  std::shared_ptr<engine::Material> OpenMaterial();
+  // The middle of the body's top face in the world (the block's own position without a body).
+  glm::vec3 TopPosition();
+
   // For blocks built in code (tests, tools).
   void SetLevel(int level) { _level = level; }
   void SetSnowBall(engine::Transform* snowBall) { _snowBall = snowBall; }
@@ -47,4 +63,10 @@ class FieldBlock : public engine::Component {
   bool _isPickedUp = false;
   std::vector<engine::Ref<engine::TrailRenderer>> _trails;
   engine::TweenHandle _shrink;
+
+  engine::MeshRenderer* Body();
+  engine::Ref<engine::MeshRenderer> _body;
+  std::shared_ptr<engine::Material> _openMaterial;
+  bool _bodyLookedUp = false;
+  bool _showsLocked = false;
 };

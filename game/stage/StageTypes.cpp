@@ -6,6 +6,7 @@
 #include "game/stage/BaseGimmick.h"
 #include "game/stage/BattleEnemy.h"
 #include "game/stage/BattleField.h"
+#include "game/stage/BlockReadability.h"
 #include "game/stage/BridgeGimmick.h"
 #include "game/stage/Field.h"
 #include "game/stage/FieldBlock.h"
@@ -20,6 +21,7 @@ void RegisterStageTypes(engine::TypeRegistry& registry) {
   registry.Component<NormalGoal>("NormalGoal");
   registry.Component<FieldBlockContainer>("FieldBlockContainer");
   registry.Component<FieldBlock>("FieldBlock");
+  registry.Component<BlockReadability>("BlockReadability");
   registry.Component<BaseGimmick>("BaseGimmick");
   registry.Component<BridgeGimmick>("BridgeGimmick");
   registry.Component<SnowBridgeGimmick>("SnowBridgeGimmick");
