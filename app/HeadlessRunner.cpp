@@ -117,7 +117,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     });
   }
 
-  InputDriver driver(o.input);
+  InputDriver driver(o.input, settings.seed);
   driver.Restart();
 
   const double limit = o.seconds.value_or(kMaxHeadlessSeconds);

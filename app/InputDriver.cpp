@@ -7,23 +7,63 @@
 #include "engine/input/Input.h"
 #include "engine/input/scripted/ScriptedInputBackend.h"
 #include "engine/math/Random.h"
+#include "app/PlayProbe.h"
 #include "engine/ui/Screen.h"
 
 namespace app {
 namespace {
 constexpr int kFinger = 1;
+constexpr int kTapFinger = 2;
 }
 
 void InputDriver::Restart() {
   if (_mode == InputMode::Scene) return;
   auto& script = engine::Input::Get().Scripted();
   if (_down) script.TouchUp(kFinger);
+  if (_tapDown) script.TouchUp(kTapFinger);
   _down = false;
+  _tapDown = false;
   _framesToDown = 2;
+  _bot.Restart();
+}
+
+void InputDriver::BotFrame() {
+  auto& script = engine::Input::Get().Scripted();
+  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
+  const float reach = std::min(screen.x, screen.y) * 0.3f;
+  if (_tapDown) {
+    script.TouchUp(kTapFinger);
+    _tapDown = false;
+  }
+  const BotView view = PlayProbe::ViewForBot();
+  const glm::vec2 direction = _bot.Steer(view);
+  const bool steering = direction.x * direction.x + direction.y * direction.y > 1e-6f;
+  if (steering && !_down) {
+    script.TouchDown(kFinger, anchor);  // the stick appears here; the next frame moves it
+    _down = true;
+  } else if (steering) {
+    script.TouchMove(kFinger, anchor + reach * direction);
+  } else if (_down) {
+    script.TouchUp(kFinger);
+    _down = false;
+  }
+  if (_bot.TapNow(view)) {
+    script.TouchDown(kTapFinger, {screen.x * 0.5f, screen.y * 0.6f});
+    _tapDown = true;
+  }
 }
 
 void InputDriver::BeforeFrame() {
   if (_mode == InputMode::Scene) return;
+  if (_mode == InputMode::Bot) {
+    if (_framesToDown > 0) {
+      --_framesToDown;  // the new play's objects come up first
+      return;
+    }
+    BotFrame();
+    return;
+  }
   auto& script = engine::Input::Get().Scripted();
   const glm::vec2 screen = engine::Screen::Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);

@@ -51,7 +51,7 @@ const char* Usage() {
          "  --record NAME         record every character's input under the base name NAME\n"
          "  --report FILE         write a JSON summary of the run (- for standard output)\n"
          "  --trace FILE          write one JSON line per physics step\n"
-         "  --input MODE          headless player input: scene (default), forward, random\n"
+         "  --input MODE          headless player input: scene (default), forward, random, bot\n"
          "  --quiet               no summary on standard output\n"
          "  --screenshot FILE     render --frames N frames and write a PNG\n"
          "  --frames N            frames before the screenshot (default 60)\n"
@@ -112,11 +112,12 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--trace") {
       if (!value(o.trace) || o.trace.empty()) return fail("--trace needs a file");
     } else if (a == "--input") {
-      if (!value(v)) return fail("--input needs scene, forward or random");
+      if (!value(v)) return fail("--input needs scene, forward, random or bot");
       if (v == "scene") o.input = InputMode::Scene;
       else if (v == "forward") o.input = InputMode::Forward;
       else if (v == "random") o.input = InputMode::Random;
-      else return fail("--input: \"" + v + "\" is not one of scene, forward, random");
+      else if (v == "bot") o.input = InputMode::Bot;
+      else return fail("--input: \"" + v + "\" is not one of scene, forward, random, bot");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
     } else if (a == "--frames") {

@@ -10,7 +10,7 @@
 
 namespace app {
 
-enum class InputMode { Scene, Forward, Random };
+enum class InputMode { Scene, Forward, Random, Bot };
 
 struct Options {
   bool headless = false;

@@ -16,11 +16,16 @@
 #include "engine/ui/Screen.h"
 #include "game/core/CharaVM.h"
 #include "game/core/InGameSceneVM.h"
+#include "game/core/states/BattleState.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/UIController.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/input/CRInputManager.h"
+#include "game/stage/BlockReadability.h"
+#include "game/stage/Field.h"
 #include "game/stage/FieldBlock.h"
+#include "game/stage/SnowBridgeGimmick.h"
+#include "game/stage/StageManager.h"
 
 namespace app {
 namespace {
@@ -54,6 +59,50 @@ std::optional<PlayerSnapshot> PlayProbe::Player() {
 bool PlayProbe::ClearPopupOpen() {
   VeskPopupManager* popups = VeskPopupManager::I();
   return popups && popups->IsClearPopupOpen();
+}
+
+BotView PlayProbe::ViewForBot() {
+  BotView view;
+  CharaVM* vm = PlayerVM();
+  if (!vm) return view;
+  const CharaModel& m = *vm->Prop();
+  view.state = std::string(engine::EnumToString(m.CurrentStateType().Value()));
+  view.position = vm->GetTransform().Position();
+  view.score = m.Score().Value();
+  if (auto* battle = dynamic_cast<BattleState*>(vm->CurrentState()))
+    view.wrestling = battle->CurrentPhase() == BattleState::Phase::Wrestle;
+
+  const StageManager* stage = StageManager::I();
+  const int index = m.CurrentFieldIndex().Value();
+  if (stage && index >= 0 && index < static_cast<int>(stage->Fields().size())) {
+    if (const Field* field = stage->Fields()[static_cast<size_t>(index)].Get()) {
+      view.fieldMinZ = field->MinZ();
+      view.fieldMaxZ = field->MaxZ();
+    }
+    view.lastField = index + 1 >= static_cast<int>(stage->Fields().size());
+  }
+  auto& world = engine::Engine::Current().GetWorld();
+  for (FieldBlock* block : world.FindObjectsByType<FieldBlock>()) {
+    if (block->IsPickedUp() || !BlockReadability::CanPickUp(*block, m.CharaId(), m.Level().Value())) continue;
+    const glm::vec3 p = block->GetTransform().Position();
+    if (p.z < view.fieldMinZ - 1.0f || p.z > view.fieldMaxZ + 1.0f) continue;
+    view.blocks.emplace_back(p.x, p.z);
+  }
+  // The bridge out of this field: the nearest one whose far end is still ahead.
+  for (SnowBridgeGimmick* bridge : world.FindObjectsByType<SnowBridgeGimmick>()) {
+    if (bridge->CharaId() != m.CharaId() || bridge->DeckEndZ() <= view.position.z + 0.1f) continue;
+    if (view.hasBridge && bridge->StartPosZ() >= view.bridgeStart.y) continue;
+    const engine::Transform* start = bridge->StartTransform();
+    view.hasBridge = true;
+    view.bridgeStart = start ? glm::vec2(start->Position().x, start->Position().z)
+                             : glm::vec2(bridge->GetTransform().Position().x, bridge->StartPosZ());
+    view.bridgeWalkableEndZ = bridge->WalkableEndZ();
+    view.bridgeEndZ = bridge->DeckEndZ();
+    view.bridgeCostLeft = bridge->IsComplete() ? 0.0f
+                                               : std::max(0.0f, view.bridgeEndZ - bridge->WalkableEndZ()) *
+                                                     static_cast<float>(bridge->ScorePerMetre());
+  }
+  return view;
 }
 
 std::optional<glm::vec2> PlayProbe::PlayerViewportPoint() {

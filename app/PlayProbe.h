@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/Bot.h"
 #include "engine/core/Result.h"
 
 namespace app {
@@ -41,6 +42,8 @@ class PlayProbe {
   // Where the player's character shows in the main camera's view: (0, 0) lower left to (1, 1)
   // upper right, for a character in front of the camera; none without a camera or character.
   static std::optional<glm::vec2> PlayerViewportPoint();
+  // What the bot sees of the running play (an empty state without a player).
+  static BotView ViewForBot();
   // The HUD's texts, when the running scene has a HUD.
   static std::optional<HudTexts> Hud();
   // How many times each sound clip has started since the engine began, by asset path ("SE/PickUp").
