@@ -116,18 +116,19 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
 void PhysicsWorld::LinkTransform(uint32_t index) {
   Proxy& p = ProxyAt(index);
   const ObjectId t = p.transformId;
-  if (t.index >= _byTransform.size()) _byTransform.resize(static_cast<size_t>(t.index) + 1);
   TransformEntry& e = _byTransform[t.index];
-  if (e.generation != t.generation) e = {t.generation, 0};
+  if (e.generation != t.generation) e = {t.generation, 0};  // a slot of a transform gone before
   p.nextOnTransform = e.firstProxy;
   e.firstProxy = index;
 }
 
 void PhysicsWorld::UnlinkTransform(uint32_t index) {
   Proxy& p = ProxyAt(index);
-  uint32_t* link = &_byTransform[p.transformId.index].firstProxy;
+  auto it = _byTransform.find(p.transformId.index);
+  uint32_t* link = &it->second.firstProxy;
   while (*link != index) link = &ProxyAt(*link).nextOnTransform;
   *link = p.nextOnTransform;
+  if (it->second.firstProxy == 0) _byTransform.erase(it);
 }
 
 void PhysicsWorld::UpdateProxy(uint32_t index) {
@@ -154,8 +155,9 @@ void PhysicsWorld::QueueUpdate(uint32_t index) {
 void PhysicsWorld::SyncTransforms() {
   for (const Ref<Transform>& ref : Transform::TakeChangedTransforms()) {
     const ObjectId t = ref.Id();
-    if (t.index >= _byTransform.size() || _byTransform[t.index].generation != t.generation) continue;
-    for (uint32_t i = _byTransform[t.index].firstProxy; i != 0; i = ProxyAt(i).nextOnTransform) UpdateProxy(i);
+    const auto it = _byTransform.find(t.index);
+    if (it == _byTransform.end() || it->second.generation != t.generation) continue;
+    for (uint32_t i = it->second.firstProxy; i != 0; i = ProxyAt(i).nextOnTransform) UpdateProxy(i);
   }
 }
 
@@ -366,7 +368,8 @@ void PhysicsWorld::DeliverTo(Collider& receiver, ObjectId other, bool enter) {
 
 size_t PhysicsWorld::MemoryBytes() const {
   return _proxies.SlotCount() * (sizeof(Proxy) + 16) + _contactNodes.SlotCount() * (sizeof(ContactNode) + 16) +
-         _byTransform.capacity() * sizeof(TransformEntry) +
+         _byTransform.bucket_count() * sizeof(void*) +
+         _byTransform.size() * (sizeof(TransformEntry) + sizeof(uint32_t) + 2 * sizeof(void*)) +
          (_updateQueue.capacity() + _updateSpare.capacity() + _candidates.capacity() + _now.capacity()) *
              sizeof(uint32_t) +
          (_pendingExits.capacity() + _eventSpare.capacity()) * sizeof(Event) + _ids.capacity() * sizeof(ObjectId) +

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -104,7 +105,8 @@ class PhysicsWorld : public Service {
   };
   // The proxies of one transform, found by the transform's object slot: the change list names
   // transforms, and this is how a moved transform reaches its colliders without looking through
-  // its object's components.
+  // its object's components. Kept only for transforms with colliders (slot numbers are shared by
+  // every object of the program, so a table by slot would grow with all of them).
   struct TransformEntry {
     uint32_t generation = 0;
     uint32_t firstProxy = 0;
@@ -148,7 +150,7 @@ class PhysicsWorld : public Service {
   SpatialGrid _grid;
   SlotPool<Proxy> _proxies;
   SlotPool<ContactNode> _contactNodes;
-  std::vector<TransformEntry> _byTransform;  // by the transform's object slot
+  std::unordered_map<uint32_t, TransformEntry> _byTransform;  // by the transform's object slot
   std::vector<Near> _near;                   // by proxy slot
   // Work lists. Each has a spare that keeps its storage between steps, so a step allocates
   // nothing once the lists have grown to what the scene needs.
