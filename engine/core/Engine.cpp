@@ -24,7 +24,6 @@ Engine::~Engine() {
   _world->ClearAll();  // components' OnDestroy may still use services
   for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
   _world.reset();
-  Transform::TakeChangedTransforms();
   gCurrent = _previous;
 }
 

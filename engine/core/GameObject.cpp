@@ -26,6 +26,7 @@ void GameObject::SetActive(bool active) {
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t hooks) {
   Component* raw = component.get();
+  raw->ConcreteTypeId();  // made whole by now: its class is known for good
   raw->_gameObject = this;
   raw->_hooks = hooks;
   _components.push_back(std::move(component));

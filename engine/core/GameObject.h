@@ -50,6 +50,7 @@ class GameObject : public Object {
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    static_cast<Object*>(raw)->_typeId = TypeIdOf<T>();
     AttachComponent(std::move(component), detail::HooksOf<T>());
     return raw;
   }
@@ -59,14 +60,14 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending()) return t;
+      if (c->template Is<T>() && !c->IsDestroyPending()) return static_cast<T*>(c.get());
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending()) out.push_back(t);
+      if (c->template Is<T>() && !c->IsDestroyPending()) out.push_back(static_cast<T*>(c.get()));
     return out;
   }
   // Depth-first, own object first; inactive objects only when asked.
@@ -110,7 +111,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending()) out.push_back(t);
+      if (c->template Is<T>() && !c->IsDestroyPending()) out.push_back(static_cast<T*>(c.get()));
     for (GameObject* child : Children()) child->CollectInChildren<T>(out, includeInactive);
   }
 

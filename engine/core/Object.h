@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/TypeId.h"
 
 namespace engine {
 
@@ -25,6 +28,32 @@ class Object {
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
 
+  // The id of this object's concrete class (see TypeId.h).
+  TypeId ConcreteTypeId() const {
+    if (_typeId == 0) _typeId = detail::TypeIdOf(typeid(*this));
+    return _typeId;
+  }
+  // Whether this object is a T (or derives from one), without a cast once the answer is known.
+  template <class T>
+  bool Is() const {
+    if constexpr (std::is_same_v<T, Object>) {
+      return true;
+    } else if constexpr (std::is_final_v<T>) {
+      return ConcreteTypeId() == TypeIdOf<T>();
+    } else {
+      return detail::IsKind<T>(ConcreteTypeId(), *this);
+    }
+  }
+  // This object as a T, or nullptr.
+  template <class T>
+  T* As() {
+    return Is<T>() ? static_cast<T*>(this) : nullptr;
+  }
+  template <class T>
+  const T* As() const {
+    return Is<T>() ? static_cast<const T*>(this) : nullptr;
+  }
+
   // True once Destroy was asked for; the object itself goes away at the end of the frame.
   bool IsDestroyPending() const { return _destroyPending; }
 
@@ -39,6 +68,7 @@ class Object {
   friend class World;
   friend class GameObject;
   ObjectId _id;
+  mutable TypeId _typeId = 0;  // known once asked for, or set by whoever made the object
   std::string _name;
   bool _destroyPending = false;
 };

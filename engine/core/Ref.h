@@ -24,7 +24,7 @@ class Ref {
     if constexpr (std::is_same_v<T, Object>) {
       return o;
     } else {
-      return o ? dynamic_cast<T*>(o) : nullptr;
+      return o ? o->template As<T>() : nullptr;
     }
   }
   T* operator->() const { return Get(); }

@@ -9,11 +9,6 @@
 
 namespace engine {
 namespace {
-std::vector<Ref<Transform>>& ChangedList() {
-  static std::vector<Ref<Transform>> list;
-  return list;
-}
-
 glm::quat LookRotationOf(glm::vec3 forward) {
   const float len = glm::length(forward);
   if (len < 1e-6f) return glm::quat(1, 0, 0, 0);
@@ -30,42 +25,80 @@ glm::quat LookRotationOf(glm::vec3 forward) {
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
   _localPosition = p;
-  MarkChanged();
+  LocalChanged();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
   _localRotation = glm::normalize(q);
-  MarkChanged();
+  LocalChanged();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
   _localScale = s;
-  MarkChanged();
+  LocalChanged();
 }
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-glm::mat4 Transform::LocalMatrix() const {
+void Transform::RefreshLocal() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
   m *= glm::mat4_cast(_localRotation);
-  return glm::scale(m, _localScale);
+  _localMatrix = glm::scale(m, _localScale);
+  _localDirty = false;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-  const Transform* p = Parent();
-  return p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+void Transform::RefreshWorld() const {
+  if (!_worldDirty) return;
+  const glm::mat4& local = LocalMatrix();
+  if (const Transform* p = Parent()) {
+    _worldMatrix = p->LocalToWorldMatrix() * local;  // brings the parent up to date first
+    _worldRotation = p->_worldRotation * _localRotation;
+    _worldScale = p->_worldScale * _localScale;
+  } else {
+    _worldMatrix = local;
+    _worldRotation = _localRotation;
+    _worldScale = _localScale;
+  }
+  _worldDirty = false;
 }
+
+void Transform::LocalChanged() {
+  _localDirty = true;
+  WorldChanged();
+}
+
+void Transform::WorldChanged() {
+  // A stale transform has a stale subtree whose notifying parts are already queued (a stale pose
+  // only becomes fresh by being read, which refreshes the ancestors, or by being taken).
+  if (_worldDirty) return;
+  _worldDirty = true;
+  if (const uint8_t wanted = static_cast<uint8_t>(_notify & ~_queued)) {
+    TransformChanges& changes = Engine::Current().GetWorld().GetTransformChanges();
+    for (size_t c = 0; c < kTransformChannelCount; ++c)
+      if (wanted & (1u << c)) changes.Push(static_cast<TransformChannel>(c), *this);
+    _queued |= wanted;
+  }
+  for (auto& child : GetGameObject()._children) child->GetTransform().WorldChanged();
+}
+
+void Transform::NotifyChanges(TransformChannel channel) {
+  const uint8_t bit = BitOf(channel);
+  _notify |= bit;
+  // A stale pose must wait on the list: its next change would not walk down to it.
+  if (_worldDirty && !(_queued & bit)) {
+    Engine::Current().GetWorld().GetTransformChanges().Push(channel, *this);
+    _queued |= bit;
+  }
+}
+
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
-glm::vec3 Transform::Position() const {
-  const Transform* p = Parent();
-  return p ? p->TransformPoint(_localPosition) : _localPosition;
-}
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 glm::quat Transform::Rotation() const {
-  const Transform* p = Parent();
-  return p ? p->Rotation() * _localRotation : _localRotation;
+  RefreshWorld();
+  return _worldRotation;
 }
 glm::vec3 Transform::LossyScale() const {
-  const Transform* p = Parent();
-  return p ? p->LossyScale() * _localScale : _localScale;
+  RefreshWorld();
+  return _worldScale;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -148,7 +181,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                             parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
   }
-  MarkChanged();
+  LocalChanged();
+  Engine::Current().GetWorld().NoteStructureChanged();
   // Moving under an inactive parent (or out from under one) switches the subtree off (or on).
   const bool nowActive = self.ActiveInHierarchy();
   if (nowActive != wasActive && !self._suspended)
@@ -163,22 +197,6 @@ Transform* Transform::GetChild(size_t index) const {
 Transform* Transform::Find(std::string_view path) const {
   GameObject* g = GetGameObject().FindChild(path);
   return g ? &g->GetTransform() : nullptr;
-}
-
-void Transform::MarkChanged() {
-  if (_notifyChanges && !_queuedChange) {
-    _queuedChange = true;
-    ChangedList().push_back(Ref<Transform>(this));
-  }
-  for (auto& child : GetGameObject()._children) child->GetTransform().MarkChanged();
-}
-
-std::vector<Ref<Transform>> Transform::TakeChangedTransforms() {
-  std::vector<Ref<Transform>> out;
-  out.swap(ChangedList());
-  for (auto& r : out)
-    if (Transform* t = r.Get()) t->_queuedChange = false;
-  return out;
 }
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 // Transform: local pose (position, rotation, scale) relative to the parent object, and the world
 // pose derived from the chain of parents. Left-handed, +Y up, +Z forward; Euler angles in degrees,
 // applied Z, then X, then Y.
+// The local matrix and the world pose (matrix, rotation, scale) are cached behind dirty flags: a
+// change marks the transform and its subtree stale (stopping at parts already stale, whose
+// descendants are stale too), and a read brings a stale pose up to date from its parent's.
 #pragma once
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformChanges.h"
 
 namespace engine {
 
@@ -38,8 +42,14 @@ class Transform final : public Component {
 
   void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
 
-  glm::mat4 LocalMatrix() const;
-  glm::mat4 LocalToWorldMatrix() const;
+  const glm::mat4& LocalMatrix() const {
+    if (_localDirty) RefreshLocal();
+    return _localMatrix;
+  }
+  const glm::mat4& LocalToWorldMatrix() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldMatrix;
+  }
   glm::mat4 WorldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -54,19 +64,33 @@ class Transform final : public Component {
   Transform* GetChild(size_t index) const;
   Transform* Find(std::string_view path) const;
 
-  // Change notification for systems that cache world poses (physics): when set, any change of this
-  // transform or of an ancestor puts it on the changed list once, until the system drains it.
-  void SetNotifyChanges(bool notify) { _notifyChanges = notify; }
-  static std::vector<Ref<Transform>> TakeChangedTransforms();
+  // Change notification for systems that keep world poses of their own (physics, rendering): from
+  // now on, any change of this transform or of an ancestor puts it on the engine's change list for
+  // `channel` once, until that consumer takes it. Stays on for the transform's life.
+  void NotifyChanges(TransformChannel channel);
+  bool NotifiesChanges(TransformChannel channel) const { return (_notify & BitOf(channel)) != 0; }
+  // Whether the cached world pose is stale (tests).
+  bool IsWorldStale() const { return _worldDirty; }
 
  private:
-  void MarkChanged();
+  friend class TransformChanges;
+  static uint8_t BitOf(TransformChannel c) { return static_cast<uint8_t>(1u << static_cast<unsigned>(c)); }
+  void LocalChanged();
+  void WorldChanged();
+  void RefreshLocal() const;
+  void RefreshWorld() const;
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
-  bool _notifyChanges = false;
-  bool _queuedChange = false;
+  mutable glm::mat4 _localMatrix{1.0f};
+  mutable glm::mat4 _worldMatrix{1.0f};
+  mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 _worldScale{1.0f};
+  mutable bool _localDirty = false;  // the identity above is right for the default pose
+  mutable bool _worldDirty = true;   // a new transform has not looked at its parent yet
+  uint8_t _notify = 0;               // channels asked for (bits of TransformChannel)
+  uint8_t _queued = 0;               // channels it waits on
 };
 
 }  // namespace engine

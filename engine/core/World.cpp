@@ -47,6 +47,7 @@ GameObject* World::CreateSuspended(std::string name, Transform* parent, Scene* s
 }
 
 void World::Wake(GameObject& root) {
+  ++_structureVersion;
   // Clear the suspension of the whole tree first, so hooks see a consistent tree.
   std::vector<GameObject*> stack{&root};
   std::vector<GameObject*> order;
@@ -71,12 +72,14 @@ void World::Wake(GameObject& root) {
 }
 
 void World::DiscardSuspended(GameObject* root) {
+  ++_structureVersion;
   if (!root) return;
   std::vector<GameObject*> batch{root};
   DeleteBatch(batch);
 }
 
 void World::OnComponentAttached(Component& c) {
+  ++_structureVersion;
   c._order = _nextOrder++;
   _all.push_back(&c);
   ++_liveComponents;
@@ -98,6 +101,7 @@ void World::WakeComponent(Component& c) {
 }
 
 void World::EnableComponent(Component& c) {
+  ++_structureVersion;
   if (c._enabledCalled || c.IsDestroyPending()) return;
   c._enabledCalled = true;
   c.OnEnable();
@@ -108,6 +112,7 @@ void World::EnableComponent(Component& c) {
 }
 
 void World::DisableComponent(Component& c) {
+  ++_structureVersion;
   if (!c._enabledCalled) return;
   c._enabledCalled = false;
   c.OnDisable();
@@ -124,6 +129,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 }
 
 void World::OnActivationChanged(GameObject& object, bool nowActive) {
+  ++_structureVersion;
   // Walk the part of the subtree whose effective activation follows `object`.
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{&object};
@@ -151,8 +157,9 @@ void World::OnActivationChanged(GameObject& object, bool nowActive) {
 }
 
 void World::Destroy(Object* object) {
+  ++_structureVersion;
   if (!object || object->_destroyPending) return;
-  if (auto* g = dynamic_cast<GameObject*>(object)) {
+  if (auto* g = object->As<GameObject>()) {
     std::vector<GameObject*> stack{g};
     while (!stack.empty()) {
       GameObject* x = stack.back();
@@ -161,8 +168,8 @@ void World::Destroy(Object* object) {
       for (auto& c : x->_components) c->_destroyPending = true;
       for (auto& child : x->_children) stack.push_back(child.get());
     }
-  } else if (auto* c = dynamic_cast<Component*>(object)) {
-    if (dynamic_cast<Transform*>(c)) {  // destroying a transform means the object
+  } else if (auto* c = object->As<Component>()) {
+    if (c->Is<Transform>()) {  // destroying a transform means the object
       Destroy(&c->GetGameObject());
       return;
     }
@@ -174,6 +181,7 @@ void World::Destroy(Object* object) {
 }
 
 void World::DestroyImmediate(GameObject* object) {
+  ++_structureVersion;
   if (!object) return;
   std::vector<GameObject*> batch{object};
   TearDownBatch(batch);
@@ -220,6 +228,7 @@ void World::TearDownBatch(const std::vector<GameObject*>& batch) {
 }
 
 void World::DeleteBatch(const std::vector<GameObject*>& batch) {
+  ++_structureVersion;
   // Hooks have all run: now free the memory and drop the list entries in one pass.
   std::unordered_set<const Component*> dead;
   for (GameObject* root : batch) {
@@ -279,6 +288,7 @@ void World::Compact(const std::unordered_set<const Component*>& dead) {
 }
 
 void World::ClearScene(Scene& scene) {
+  ++_structureVersion;
   _clearing = true;
   std::vector<GameObject*> roots = scene.Roots();
   TearDownBatch(roots);
@@ -303,13 +313,13 @@ void World::EndOfFrame() {
     for (auto& ref : queue) {
       Object* o = ref.Get();
       if (!o) continue;
-      if (auto* g = dynamic_cast<GameObject*>(o)) {
+      if (auto* g = o->As<GameObject>()) {
         // Skip objects whose ancestor is destroyed in the same batch.
         bool covered = false;
         for (GameObject* p = g->_parent; p; p = p->_parent)
           if (std::find(objects.begin(), objects.end(), p) != objects.end()) covered = true;
         if (!covered) objects.push_back(g);
-      } else if (auto* c = dynamic_cast<Component*>(o)) {
+      } else if (auto* c = o->As<Component>()) {
         components.push_back(c);
       }
     }

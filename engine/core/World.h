@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Result.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformChanges.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ class World {
   T* FindFirstObjectByType() const {
     for (Component* c : _all)
       if (c) {
-        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) return t;
+        if (c->template Is<T>() && Findable(*c)) return static_cast<T*>(c);
       }
     return nullptr;
   }
@@ -50,7 +51,7 @@ class World {
     std::vector<T*> out;
     for (Component* c : _all)
       if (c) {
-        if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) out.push_back(t);
+        if (c->template Is<T>() && Findable(*c)) out.push_back(static_cast<T*>(c));
       }
     return out;
   }
@@ -90,6 +91,15 @@ class World {
   // Destroys every object of every scene now (engine shutdown).
   void ClearAll();
 
+  // Counts changes of what exists and what is switched on (objects made, woken, destroyed or
+  // re-parented, components attached, enabled or disabled), for views that rebuild only when the
+  // scene they show changed (the UI draw list).
+  uint64_t StructureVersion() const { return _structureVersion; }
+  void NoteStructureChanged() { ++_structureVersion; }
+
+  // Transforms whose world pose changed, for the systems that keep poses of their own.
+  TransformChanges& GetTransformChanges() { return _transformChanges; }
+
   size_t LiveComponentCount() const { return _liveComponents; }
   size_t LiveObjectCount() const;
 
@@ -111,6 +121,8 @@ class World {
   template <class F> void RunHookList(std::vector<Component*>& list, F&& call);
 
   Engine& _engine;
+  TransformChanges _transformChanges;
+  uint64_t _structureVersion = 0;
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;
   std::vector<Component*> _all;  // creation order; nullptr where removed

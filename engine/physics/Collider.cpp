@@ -29,7 +29,7 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::OnEnable() {
-  GetTransform().SetNotifyChanges(true);
+  GetTransform().NotifyChanges(TransformChannel::Physics);
   if (Engine* engine = Engine::CurrentOrNull()) engine->GetService<PhysicsWorld>().Register(*this);
 }
 

@@ -153,7 +153,8 @@ void PhysicsWorld::QueueUpdate(uint32_t index) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-  for (const Ref<Transform>& ref : Transform::TakeChangedTransforms()) {
+  _engine.GetWorld().GetTransformChanges().Take(TransformChannel::Physics, _changedTransforms);
+  for (const Ref<Transform>& ref : _changedTransforms) {
     const ObjectId t = ref.Id();
     const auto it = _byTransform.find(t.index);
     if (it == _byTransform.end() || it->second.generation != t.generation) continue;

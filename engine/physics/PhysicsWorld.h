@@ -146,6 +146,7 @@ class PhysicsWorld : public Service {
                         glm::vec3& position, CollisionFlags& flags);
 
   Engine& _engine;
+  std::vector<Ref<Transform>> _changedTransforms;  // taken from the engine's change list each step
   int _phaseId = 0;
   SpatialGrid _grid;
   SlotPool<Proxy> _proxies;

@@ -122,19 +122,6 @@ void TakeDrawable(const std::vector<RenderComponent*>& listed, std::vector<T*>& 
     if (c->Enabled() && World::Findable(*c)) out.push_back(static_cast<T*>(c));
 }
 
-// How many renderers ahead AddMeshes starts fetching from memory.
-constexpr size_t kFetchAhead = 16;
-
-// Asks for `lines` cache lines from `p` on without waiting for them.
-inline void Prefetch(const void* p, int lines) {
-#if defined(__GNUC__) || defined(__clang__)
-  for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-#else
-  (void)p;
-  (void)lines;
-#endif
-}
-
 template <class T>
 T* FirstDrawable(const std::vector<RenderComponent*>& listed) {
   for (RenderComponent* c : listed)
@@ -154,6 +141,7 @@ void FrameBuilder::Collect(World& world) {
   _light = nullptr;
   _settings = nullptr;
   RenderRegistry* registry = RenderRegistry::ForWorld(world);
+  _registry = registry;
   if (!registry) return;  // nothing was ever enabled in this world
   // The registry drops components as they are disabled or destroyed; the check here also leaves out
   // those destroyed this frame and those under an object switched off by re-parenting.
@@ -205,35 +193,68 @@ void FrameBuilder::Build(World& world, const UiDrawList* ui, RenderFrame& frame)
   if (ui) AddUi(*ui, frame);
 }
 
+ViewVolume::ViewVolume(const glm::mat4& m) {
+  const glm::vec4 row[4] = {{m[0][0], m[1][0], m[2][0], m[3][0]},
+                            {m[0][1], m[1][1], m[2][1], m[3][1]},
+                            {m[0][2], m[1][2], m[2][2], m[3][2]},
+                            {m[0][3], m[1][3], m[2][3], m[3][3]}};
+  // Clip space x, y in [-w, w]; z in [-w, w] (the wider of the two depth conventions).
+  planes[0] = row[3] + row[0];
+  planes[1] = row[3] - row[0];
+  planes[2] = row[3] + row[1];
+  planes[3] = row[3] - row[1];
+  planes[4] = row[3] + row[2];
+  planes[5] = row[3] - row[2];
+  for (glm::vec4& p : planes) {
+    const float length = glm::length(glm::vec3(p));
+    // A plane without a direction (a flattened projection) cuts nothing away.
+    p = length > 1e-20f ? p / length : glm::vec4(0, 0, 0, 1);
+  }
+}
+
+bool ViewVolume::SphereOutside(const glm::vec3& c, float radius) const {
+  for (const glm::vec4& p : planes)
+    if (glm::dot(glm::vec3(p), c) + p.w < -radius) return true;
+  return false;
+}
+
+bool ViewVolume::BoxOutside(const glm::vec3& min, const glm::vec3& max) const {
+  for (const glm::vec4& p : planes) {
+    // The corner farthest along the plane's normal.
+    const glm::vec3 far(p.x >= 0 ? max.x : min.x, p.y >= 0 ? max.y : min.y, p.z >= 0 ? max.z : min.z);
+    if (glm::dot(glm::vec3(p), far) + p.w < 0.0f) return true;
+  }
+  return false;
+}
+
 void FrameBuilder::AddMeshes(RenderFrame& frame) {
   _opaqueIndex.clear();
   _transparentIndex.clear();
-  _poses.Clear();
   if (!_meshes) return;
+  const RenderRegistry::MeshInstances& instances = _registry->RefreshMeshes();
+  const ViewVolume volume(frame.camera.projection * frame.camera.view);
+  if (_culling) {
+    const auto& cells = _registry->CellBounds();
+    _cellVisible.resize(cells.size());
+    for (size_t c = 0; c < cells.size(); ++c) _cellVisible[c] = !volume.BoxOutside(cells[c].min, cells[c].max);
+  }
   const glm::vec3 eye = frame.camera.position;
   const std::vector<RenderComponent*>& list = *_meshes;
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    // The renderers, their objects and transforms lie all over the heap and drawing reads little of
-    // each: fetch them some steps ahead, so that the waits for memory overlap instead of adding up.
-    if (i + kFetchAhead < count) Prefetch(list[i + kFetchAhead], 3);
-    if (i + kFetchAhead / 2 < count) Prefetch(&list[i + kFetchAhead / 2]->GetGameObject(), 2);
-    if (i + kFetchAhead / 4 < count) {
-      const GameObject& g = list[i + kFetchAhead / 4]->GetGameObject();
-      Prefetch(&g.GetTransform(), 2);
-      if (const GameObject* parent = g.Parent()) Prefetch(parent, 2);
-    }
+    if (!instances.mesh[i] || instances.sphere[i].w < 0.0f) continue;  // nothing to draw
+    if (_culling && (!_cellVisible[instances.cell[i]] ||
+                     volume.SphereOutside(glm::vec3(instances.sphere[i]), instances.sphere[i].w)))
+      continue;
     auto* r = static_cast<MeshRenderer*>(list[i]);
     if (!r->Enabled() || !r->Visible() || r->IsDestroyPending()) continue;
-    if (r->GetGameObject().IsSuspended()) continue;
+    const GameObject& object = r->GetGameObject();
+    // The registry drops renderers as they are switched off; this also leaves out those under an
+    // object still being built or re-parented under an inactive one.
+    if (object.IsSuspended() || !object.ActiveInHierarchy()) continue;
     const std::shared_ptr<Mesh>& mesh = r->DrawnMesh();
     if (!mesh || mesh->vertices.empty()) continue;
-    // Activation is checked with the pose, where the ancestors' part is shared: the registry drops
-    // renderers as they are switched off, this also leaves out those re-parented under an
-    // inactive object.
-    const WorldPoseCache::Pose pose = _poses.Resolve(r->GetTransform());
-    if (!pose.active) continue;
-    const glm::mat4& model = pose.world;
+    const glm::mat4& model = instances.world[i];
     const float depth = glm::length(glm::vec3(model[3]) - eye);
     const size_t materialCount = r->MaterialCount();
     for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {

@@ -4,8 +4,11 @@
 // and builds the dynamic geometry: camera-facing ribbons for lines, flat ribbons for trails,
 // particle billboards, blob shadows, text quads and the UI items (the UI system's draw list, y up,
 // flipped here to the screen's y down). Keeps its containers, and the frame's instance lists,
-// between frames so that a steady scene allocates nothing; world matrices of shared parents are
-// worked out once per frame.
+// between frames so that a steady scene allocates nothing.
+// Mesh renderers are culled against the camera's view volume: first by the registry's coarse grid
+// cells, then by each instance's bounding sphere, both read from the registry's flat arrays, so a
+// renderer out of view is never visited. The test is conservative (a sphere around the mesh's box,
+// a cell box that only grows): what is culled lies wholly outside the view.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +16,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
-#include "engine/render/WorldPoseCache.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -22,6 +25,10 @@ class FrameBuilder {
  public:
   // Fills `frame` (its width, height and camera must be set) from the world and the UI list.
   void Build(World& world, const UiDrawList* ui, RenderFrame& frame);
+
+  // Culling on (the default) or off (every listed renderer is drawn: tools and comparisons).
+  void SetCulling(bool on) { _culling = on; }
+  bool Culling() const { return _culling; }
 
  private:
   struct BatchKey {
@@ -45,6 +52,7 @@ class FrameBuilder {
   void AddLabels(RenderFrame& frame);
   void AddUi(const UiDrawList& ui, RenderFrame& frame);
 
+  RenderRegistry* _registry = nullptr;
   const std::vector<class RenderComponent*>* _meshes = nullptr;  // the registry's list
   std::vector<class BlobShadow*> _shadows;
   std::vector<class LineRenderer*> _lines;
@@ -55,8 +63,18 @@ class FrameBuilder {
   class RenderSettings* _settings = nullptr;
 
   std::unordered_map<BatchKey, size_t, BatchKeyHash> _opaqueIndex, _transparentIndex;
-  WorldPoseCache _poses;
+  std::vector<uint8_t> _cellVisible;  // per grid cell of the registry, this frame
+  bool _culling = true;
   std::vector<std::vector<glm::mat4>> _spareInstances;  // last frame's instance lists, emptied
+};
+
+// The six planes (x, y, z: inward normal, w: offset) of the view volume of `viewProjection`; a
+// point p is inside when dot(n, p) + w >= 0 for all of them.
+struct ViewVolume {
+  glm::vec4 planes[6];
+  explicit ViewVolume(const glm::mat4& viewProjection);
+  bool SphereOutside(const glm::vec3& centre, float radius) const;
+  bool BoxOutside(const glm::vec3& min, const glm::vec3& max) const;
 };
 
 // Geometry helpers shared with tests and tools.

@@ -28,7 +28,7 @@ void MeshFilter::OnDestroy() { NotifyRenderers(); }
 void MeshFilter::NotifyRenderers() {
   if (!_awake) return;  // Awake tells them once the filter is in place
   for (const auto& c : GetGameObject().Components())
-    if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) r->ForgetFilter();
+    if (auto* r = c->As<MeshRenderer>()) r->ForgetFilter();
 }
 
 }  // namespace engine

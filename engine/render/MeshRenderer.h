@@ -39,7 +39,7 @@ class MeshRenderer : public RenderComponent {
   const std::shared_ptr<Mesh>& FallbackMeshRef() const { return _mesh; }  // without a copy
   void SetFallbackMesh(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
-    _meshKnown = false;
+    ForgetFilter();
   }
 
   // Whether this renderer drops a blob shadow is up to BlobShadow; this only hides it from the camera.
@@ -73,7 +73,10 @@ class MeshRenderer : public RenderComponent {
  private:
   friend class MeshFilter;
   void MergeSingle() const;
-  void ForgetFilter() { _meshKnown = false; }
+  void ForgetFilter() {
+    _meshKnown = false;
+    MarkStale();
+  }
   void NoteMaterials() const;
 
   // "material" from a document is folded into the first slot of "materials" on first use.

@@ -21,6 +21,10 @@ void RenderComponent::OnEnable() {
   if (!_registry) Engine::Current().GetService<RenderRegistry>().Add(*this);
 }
 
+void RenderComponent::MarkStale() {
+  if (_registry) _registry->MarkStale(*this);
+}
+
 void RenderComponent::OnDisable() {
   if (_registry) _registry->Remove(*this);
 }

@@ -26,6 +26,8 @@ class RenderComponent : public Component {
 
  protected:
   explicit RenderComponent(RenderKind kind);
+  // What this component draws changed in a way the registry keeps (a renderer's mesh).
+  void MarkStale();
 
  private:
   friend class RenderRegistry;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Button : public Component {
  public:
   UiEvent& OnClick() { return _onClick; }
   bool Interactable() const { return _interactable; }
-  void SetInteractable(bool on) { _interactable = on; }
+  void SetInteractable(bool on) { SetUiValue(_interactable, on); }
   // Interactable here and in every UI group above, active and enabled.
   bool IsInteractable() const;
   // Calls the click listeners if the button is interactable; tells whether it did.

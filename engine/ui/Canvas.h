@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 class Canvas : public Component {
  public:
   int SortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
+  void SetSortingOrder(int order) { SetUiValue(_sortingOrder, order); }
 
   float ScaleFactor() const;
   glm::vec2 Size() const;  // canvas units

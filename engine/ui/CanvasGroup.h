@@ -4,15 +4,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
 class CanvasGroup : public Component {
  public:
   float Alpha() const { return _alpha; }
-  void SetAlpha(float alpha) { _alpha = alpha; }
+  void SetAlpha(float alpha) { SetUiValue(_alpha, alpha); }
   bool Interactable() const { return _interactable; }
-  void SetInteractable(bool on) { _interactable = on; }
+  void SetInteractable(bool on) { SetUiValue(_interactable, on); }
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
 

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 
 #include "engine/assets/Describe.h"
 #define SNOWROLL_UI_SCALER_NAMES 1
@@ -28,13 +29,13 @@ class CanvasScaler : public Component {
   static constexpr glm::vec2 kReferenceResolution{640.0f, 1136.0f};
 
   CanvasScaleMode ScaleMode() const { return _uiScaleMode; }
-  void SetScaleMode(CanvasScaleMode mode) { _uiScaleMode = mode; }
+  void SetScaleMode(CanvasScaleMode mode) { SetUiValue(_uiScaleMode, mode); }
   glm::vec2 ReferenceResolution() const { return _referenceResolution; }
-  void SetReferenceResolution(glm::vec2 r) { _referenceResolution = r; }
+  void SetReferenceResolution(glm::vec2 r) { SetUiValue(_referenceResolution, r); }
   float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-  void SetMatchWidthOrHeight(float weight) { _matchWidthOrHeight = weight; }
+  void SetMatchWidthOrHeight(float weight) { SetUiValue(_matchWidthOrHeight, weight); }
   float ConstantScaleFactor() const { return _scaleFactor; }
-  void SetConstantScaleFactor(float f) { _scaleFactor = f; }
+  void SetConstantScaleFactor(float f) { SetUiValue(_scaleFactor, f); }
 
   // Screen pixels per canvas unit for a screen of `screen` pixels.
   float ScaleFactorFor(glm::vec2 screen) const;

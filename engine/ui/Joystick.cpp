@@ -17,6 +17,7 @@ namespace engine {
 float Joystick::BaseRadius() const { return std::max(0.0f, _sizeOfShortSide) * Screen::ShortSide() * 0.5f; }
 
 void Joystick::Release() {
+  if (IsHeld()) MarkUiChanged();  // the drawn stick goes
   _finger = kNoFinger;
   _handleOffset = glm::vec2(0.0f);
   _direction = glm::vec2(0.0f);
@@ -63,14 +64,14 @@ bool Joystick::Accepts(glm::vec2 position) const {
 void Joystick::MoveHandle(glm::vec2 position) {
   const float travel = Travel();
   if (!(travel > 0.0f)) {
-    _handleOffset = glm::vec2(0.0f);
+    SetUiValue(_handleOffset, glm::vec2(0.0f));
     _direction = glm::vec2(0.0f);
     return;
   }
   glm::vec2 v = (position - _center) / travel;
   const float length = std::sqrt(v.x * v.x + v.y * v.y);
   if (length > 1.0f) v /= length;  // beyond full travel: on the rim
-  _handleOffset = v * travel;
+  SetUiValue(_handleOffset, v * travel);
   _direction = length < _deadZone ? glm::vec2(0.0f) : glm::clamp(v, glm::vec2(-1.0f), glm::vec2(1.0f));
 }
 
@@ -103,6 +104,7 @@ void Joystick::Sample() {
     if (t.phase != TouchPhase::Began || !Accepts(t.position)) continue;
     _finger = t.fingerId;
     _center = t.position;
+    MarkUiChanged();  // the stick appears
     MoveHandle(t.position);
     return;
   }

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -34,11 +35,11 @@ class Joystick : public Component {
   glm::vec2 HandlePosition() const { return _center + _handleOffset; }
 
   float HandleRange() const { return _handleRange; }
-  void SetHandleRange(float range) { _handleRange = range; }
+  void SetHandleRange(float range) { SetUiValue(_handleRange, range); }
   float DeadZone() const { return _deadZone; }
   void SetDeadZone(float deadZone) { _deadZone = deadZone; }
   float SizeOfShortSide() const { return _sizeOfShortSide; }
-  void SetSizeOfShortSide(float fraction) { _sizeOfShortSide = fraction; }
+  void SetSizeOfShortSide(float fraction) { SetUiValue(_sizeOfShortSide, fraction); }
   float HandleSizeRatio() const { return _handleSizeRatio; }
   glm::vec4 BaseColor() const { return _baseColor; }
   glm::vec4 HandleColor() const { return _handleColor; }

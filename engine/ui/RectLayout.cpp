@@ -13,6 +13,7 @@ void RectLayout::SetStretch() {
   _pivot = glm::vec2(0.5f);
   _anchoredPosition = glm::vec2(0.0f);
   _sizeDelta = glm::vec2(0.0f);
+  MarkUiChanged();
 }
 
 Rect RectLayout::RectIn(const Rect& parent) const {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -20,11 +21,11 @@ class RectLayout : public Component {
   glm::vec2 Pivot() const { return _pivot; }
   glm::vec2 AnchoredPosition() const { return _anchoredPosition; }
   glm::vec2 SizeDelta() const { return _sizeDelta; }
-  void SetAnchorMin(glm::vec2 v) { _anchorMin = v; }
-  void SetAnchorMax(glm::vec2 v) { _anchorMax = v; }
-  void SetPivot(glm::vec2 v) { _pivot = v; }
-  void SetAnchoredPosition(glm::vec2 v) { _anchoredPosition = v; }
-  void SetSizeDelta(glm::vec2 v) { _sizeDelta = v; }
+  void SetAnchorMin(glm::vec2 v) { SetUiValue(_anchorMin, v); }
+  void SetAnchorMax(glm::vec2 v) { SetUiValue(_anchorMax, v); }
+  void SetPivot(glm::vec2 v) { SetUiValue(_pivot, v); }
+  void SetAnchoredPosition(glm::vec2 v) { SetUiValue(_anchoredPosition, v); }
+  void SetSizeDelta(glm::vec2 v) { SetUiValue(_sizeDelta, v); }
   // Stretch over the whole parent: anchors 0..1, no size delta, centred.
   void SetStretch();
 

@@ -5,13 +5,14 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
 class UiGraphic : public Component {
  public:
   glm::vec4 Color() const { return _color; }
-  void SetColor(const glm::vec4& color) { _color = color; }
+  void SetColor(const glm::vec4& color) { SetUiValue(_color, color); }
   bool RaycastTarget() const { return _raycastTarget; }
   void SetRaycastTarget(bool on) { _raycastTarget = on; }
 

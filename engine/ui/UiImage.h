@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiGraphic.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class UiImage : public UiGraphic {
   UiImage() : UiGraphic(true) {}
 
   const std::string& Sprite() const { return _sprite; }
-  void SetSprite(std::string path) { _sprite = std::move(path); }
+  void SetSprite(std::string path) { SetUiValue(_sprite, std::move(path)); }
 
   template <class D>
   static void Describe(D& d) {

@@ -30,12 +30,22 @@ CanvasGroup::State Apply(CanvasGroup::State s, const GameObject& g) {
 UiSystem::UiSystem(Engine& engine) : _engine(engine) {
   Input& input = engine.GetService<Input>();  // samples first: its phase is registered before ours
   _inputPhase = engine.AddPhase(Phase::Input, [this, &input] { DispatchPointers(input.Pointers()); });
-  _latePhase = engine.AddPhase(Phase::Late, [this] { BuildDrawList(); });
 }
 
-UiSystem::~UiSystem() {
-  _engine.RemovePhase(_inputPhase);
-  _engine.RemovePhase(_latePhase);
+UiSystem::~UiSystem() { _engine.RemovePhase(_inputPhase); }
+
+void MarkUiChanged() {
+  if (Engine* engine = Engine::CurrentOrNull())
+    if (UiSystem* ui = engine->FindService<UiSystem>()) ui->MarkChanged();
+}
+
+bool UiSystem::DrawListStale() const {
+  return _changed || _builtStructure != _engine.GetWorld().StructureVersion() || _builtScreen != Screen::ChangeCount();
+}
+
+const UiDrawList& UiSystem::DrawList() {
+  if (DrawListStale()) BuildDrawList();
+  return _drawList;
 }
 
 UiSystem& UiSystem::Get() { return Engine::Current().GetService<UiSystem>(); }
@@ -136,6 +146,10 @@ void UiSystem::DispatchPointers(const std::vector<Touch>& pointers) {
 }
 
 const UiDrawList& UiSystem::BuildDrawList() {
+  _changed = false;
+  _builtStructure = _engine.GetWorld().StructureVersion();
+  _builtScreen = Screen::ChangeCount();
+  ++_builds;
   _drawList.Clear();
   _drawList.screenSize = Screen::Size();
   for (const Visit& v : Walk()) {
@@ -145,7 +159,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
     for (const auto& c : v.object->Components()) {
       Component* comp = c.get();
       if (!comp->Enabled() || comp->IsDestroyPending()) continue;
-      if (auto* image = dynamic_cast<UiImage*>(comp); image && hasRect) {
+      if (auto* image = comp->As<UiImage>(); image && hasRect) {
         UiDrawItem item;
         item.kind = UiDrawKind::Rect;
         item.rect = rect;
@@ -153,7 +167,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
         item.color.a *= v.group.alpha;
         item.texture = image->Sprite();
         if (item.color.a > 0.0f) _drawList.items.push_back(std::move(item));
-      } else if (auto* text = dynamic_cast<UiText*>(comp); text && hasRect) {
+      } else if (auto* text = comp->As<UiText>(); text && hasRect) {
         UiDrawItem item;
         item.kind = UiDrawKind::Text;
         item.rect = rect;
@@ -164,7 +178,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
         item.fontSize = text->FontSize() * (canvas ? canvas->ScaleFactor() : 1.0f);
         item.alignment = text->Alignment();
         if (item.color.a > 0.0f && !item.text.empty()) _drawList.items.push_back(std::move(item));
-      } else if (auto* stick = dynamic_cast<Joystick*>(comp); stick && stick->IsHeld()) {
+      } else if (auto* stick = comp->As<Joystick>(); stick && stick->IsHeld()) {
         const float r = stick->BaseRadius();
         const float hr = r * stick->HandleSizeRatio();
         const glm::vec2 c0 = stick->BaseCenter();
@@ -182,7 +196,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
         handle.texture = stick->HandleSprite();
         _drawList.items.push_back(std::move(base));
         _drawList.items.push_back(std::move(handle));
-      } else if (auto* button = dynamic_cast<Button*>(comp); button && hasRect) {
+      } else if (auto* button = comp->As<Button>(); button && hasRect) {
         if (button->IsInteractable()) _drawList.buttons.push_back({v.object->Name(), rect});
       }
     }

@@ -1,7 +1,9 @@
 // UiSystem: the engine service behind the screen-space UI. Canvases register with it; in the input
 // phase it routes touches and mouse clicks to buttons (down and up over the same button = a click;
-// the topmost raycast target under the finger decides); after the late phase it builds the draw
-// list the renderer consumes. Draw order: canvases by sorting order, then each canvas depth-first,
+// the topmost raycast target under the finger decides); it builds the draw list the renderer
+// consumes when the list is asked for, and only when the UI changed since the last build (a UI
+// component's value, the world's structure version, the screen), so a run without a renderer
+// never builds it. Draw order: canvases by sorting order, then each canvas depth-first,
 // parents under their children.
 #pragma once
 
@@ -37,10 +39,16 @@ class UiSystem : public Service {
   // The interactable button that a touch at this point would press, or nullptr.
   Button* ButtonAt(glm::vec2 screenPoint) const;
 
-  // The list built after the last late phase.
-  const UiDrawList& DrawList() const { return _drawList; }
-  // Builds the list now from the current state (the renderer or a tool may call it any time).
+  // The list for the current state, rebuilt first if the UI changed since the last build.
+  const UiDrawList& DrawList();
+  // Builds the list now from the current state, changed or not.
   const UiDrawList& BuildDrawList();
+  // What the UI draws changed (UI components call this through MarkUiChanged).
+  void MarkChanged() { _changed = true; }
+  // Whether the next DrawList() rebuilds.
+  bool DrawListStale() const;
+  // Builds done so far (tests, tools).
+  long DrawListBuilds() const { return _builds; }
 
   // Routes one frame of pointers to buttons (the input phase calls it with Input::Pointers()).
   void DispatchPointers(const std::vector<Touch>& pointers);
@@ -56,10 +64,13 @@ class UiSystem : public Service {
 
   Engine& _engine;
   int _inputPhase = 0;
-  int _latePhase = 0;
   std::vector<Ref<Canvas>> _canvases;
   std::map<int, Ref<Button>> _pressed;  // finger id -> button it went down on
   UiDrawList _drawList;
+  bool _changed = true;
+  uint64_t _builtStructure = 0;
+  long _builtScreen = 0;
+  long _builds = 0;
 };
 
 }  // namespace engine

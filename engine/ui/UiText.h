@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/UiChanges.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiTextAlignment.h"
 
@@ -14,11 +15,11 @@ class UiText : public UiGraphic {
   UiText() : UiGraphic(false) {}
 
   const std::string& Text() const { return _text; }
-  void SetText(std::string text) { _text = std::move(text); }
+  void SetText(std::string text) { SetUiValue(_text, std::move(text)); }
   float FontSize() const { return _fontSize; }
-  void SetFontSize(float size) { _fontSize = size; }
+  void SetFontSize(float size) { SetUiValue(_fontSize, size); }
   UiTextAlignment Alignment() const { return _alignment; }
-  void SetAlignment(UiTextAlignment alignment) { _alignment = alignment; }
+  void SetAlignment(UiTextAlignment alignment) { SetUiValue(_alignment, alignment); }
 
   template <class D>
   static void Describe(D& d) {

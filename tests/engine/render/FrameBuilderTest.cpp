@@ -28,11 +28,15 @@ class FrameBuilderTest : public EngineTest {
     go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
     return go;
   }
-  engine::RenderFrame Build(const engine::UiDrawList* ui = nullptr) {
+  // Far enough back that the objects the tests place around the origin are in view.
+  static engine::CameraSetup DefaultCamera() {
+    return engine::CameraSetup::Perspective({0, 10, -30}, glm::quat(1, 0, 0, 0), 60, 0.5625f, 0.3f, 500);
+  }
+  engine::RenderFrame Build(const engine::UiDrawList* ui = nullptr, const engine::CameraSetup& camera = DefaultCamera()) {
     engine::RenderFrame frame;
     frame.width = 540;
     frame.height = 960;
-    frame.camera = engine::CameraSetup::Perspective({0, 10, -10}, glm::quat(1, 0, 0, 0), 60, 0.5625f, 0.3f, 500);
+    frame.camera = camera;
     builder.Build(World(), ui, frame);
     return frame;
   }
@@ -45,7 +49,10 @@ TEST_F(FrameBuilderTest, TenThousandBlocksOfFourKindsMakeFourInstancedDraws) {
   auto* container = Create("Blocks");
   for (int i = 0; i < 10000; ++i)
     AddBox("Block", kinds[static_cast<size_t>(i % 4)], {i % 100, 0, i / 100}, &container->GetTransform());
-  engine::RenderFrame frame = Build();
+  // High above the middle of the field, looking straight down: every block is in view.
+  const glm::quat down = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  engine::RenderFrame frame =
+      Build(nullptr, engine::CameraSetup::Perspective({49.5f, 200, 49.5f}, down, 60, 0.5625f, 0.3f, 500));
   ASSERT_EQ(frame.opaque.size(), 4u);
   for (const auto& b : frame.opaque) EXPECT_EQ(b.instances.size(), 2500u);
   EXPECT_EQ(frame.InstanceCount(), 10000u);

@@ -31,10 +31,11 @@ class FrameChangesTest : public EngineTest {
     return go;
   }
   engine::RenderFrame Build() {
+    // Far enough back that the objects the tests place around the origin are in view.
     engine::RenderFrame frame;
     frame.width = 540;
     frame.height = 960;
-    frame.camera = engine::CameraSetup::Perspective({0, 10, -10}, glm::quat(1, 0, 0, 0), 60, 0.5625f, 0.3f, 500);
+    frame.camera = engine::CameraSetup::Perspective({0, 10, -30}, glm::quat(1, 0, 0, 0), 60, 0.5625f, 0.3f, 500);
     builder.Build(World(), nullptr, frame);
     return frame;
   }
