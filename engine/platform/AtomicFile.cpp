@@ -1,45 +1,180 @@
-// Atomic replace by temp file + rename (rename is atomic within one file system).
+// Atomic replace: exclusive temporary file (pid + sequence number in its name), write, fsync,
+// rename, fsync of the folder. The browser's file system has no second process and no disk to
+// flush, so the folder flush is skipped there.
 #include "engine/platform/AtomicFile.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
-namespace engine {
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-Result<std::string> ReadWholeFile(const std::string& file) {
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ".<leaf, at most 64 bytes>.snowroll-tmp.<pid>.<sequence>": hidden, in the target's folder, and
+// short enough to stay one path component whatever the target's name.
+constexpr std::string_view kMarker = ".snowroll-tmp.";
+constexpr size_t kLeafBytesInTemporary = 64;
+
+std::string SystemReason(int error) { return std::strerror(error); }
+
+std::atomic<unsigned> gSequence{0};
+
+std::string TemporaryFor(const fs::path& target) {
+  const std::string leaf = target.filename().string().substr(0, kLeafBytesInTemporary);
+  const std::string name = "." + leaf + std::string(kMarker) + std::to_string(static_cast<long>(getpid())) + "." +
+                           std::to_string(gSequence.fetch_add(1));
+  return target.has_parent_path() ? (target.parent_path() / name).string() : name;
+}
+
+Status WriteAll(int fd, std::string_view contents, const std::string& file) {
+  const char* data = contents.data();
+  size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return MakeError(file + ": write failed: " + SystemReason(errno));
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  return {};
+}
+
+#ifndef __EMSCRIPTEN__
+Status FlushFolder(const fs::path& folder, const std::string& file) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return MakeError(file + ": replaced, but its folder could not be opened to flush it: " + SystemReason(errno));
+  int error = 0;
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;  // some file systems cannot
+  ::close(fd);
+  if (error != 0) return MakeError(file + ": replaced, but flushing its folder failed: " + SystemReason(error));
+  return {};
+}
+#endif
+
+// The pid in a temporary's name, or 0 when the name is not one of ours.
+long PidOf(std::string_view leaf) {
+  const size_t at = leaf.rfind(kMarker);
+  if (leaf.empty() || leaf[0] != '.' || at == std::string_view::npos) return 0;
+  std::string_view rest = leaf.substr(at + kMarker.size());
+  const size_t dot = rest.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 >= rest.size()) return 0;
+  long pid = 0;
+  for (size_t i = 0; i < dot; ++i) {
+    if (rest[i] < '0' || rest[i] > '9' || pid > 100000000) return 0;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  for (size_t i = dot + 1; i < rest.size(); ++i)
+    if (rest[i] < '0' || rest[i] > '9') return 0;
+  return pid;
+}
+
+}  // namespace
+
+Result<std::string> ReadWholeFile(const std::string& file, int64_t maxBytes) {
   FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return MakeError(file + ": cannot open the file");
+  if (!f) return MakeError(file + ": cannot open the file: " + SystemReason(errno));
+  struct stat info {};
+  if (::fstat(fileno(f), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) {
+      std::fclose(f);
+      return MakeError(file + ": is a folder, not a file");
+    }
+    if (S_ISREG(info.st_mode) && static_cast<int64_t>(info.st_size) > maxBytes) {
+      std::fclose(f);
+      return MakeError(file + ": " + std::to_string(info.st_size) + " bytes, above the limit of " +
+                       std::to_string(maxBytes) + " bytes");
+    }
+  }
   std::string text;
   char buffer[16384];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  const bool failed = std::ferror(f) != 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    text.append(buffer, n);
+    if (static_cast<int64_t>(text.size()) > maxBytes) {  // a file that grows while read, or a pipe
+      std::fclose(f);
+      return MakeError(file + ": more than the limit of " + std::to_string(maxBytes) + " bytes");
+    }
+  }
+  const int error = std::ferror(f) ? errno : 0;
   std::fclose(f);
-  if (failed) return MakeError(file + ": read error");
+  if (error != 0) return MakeError(file + ": read error: " + SystemReason(error));
   return text;
 }
 
 Status WriteFileAtomically(const std::string& file, std::string_view contents) {
-  namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target(file);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const std::string temp = file + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return MakeError(file + ": cannot write (cannot create " + temp + ")");
-  const bool written = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (!written || !flushed || !closed) {
-    fs::remove(temp, ec);
-    return MakeError(file + ": write failed");
+  if (target.has_parent_path()) {
+    fs::create_directories(target.parent_path(), ec);
+    if (ec) return MakeError(file + ": cannot create its folder: " + ec.message());
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return MakeError(file + ": cannot replace the file: " + ec.message());
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    temp = TemporaryFor(target);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
   }
+  if (fd < 0) return MakeError(file + ": cannot write (cannot create " + temp + "): " + SystemReason(errno));
+  Status written = WriteAll(fd, contents, file);
+  int flushError = 0;
+  if (written && ::fsync(fd) != 0 && errno != EINVAL) flushError = errno;
+  const int closeError = ::close(fd) != 0 ? errno : 0;
+  if (!written || flushError != 0 || closeError != 0) {
+    ::unlink(temp.c_str());
+    if (!written) return written;
+    return MakeError(file + ": write failed: " + SystemReason(flushError != 0 ? flushError : closeError));
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return MakeError(file + ": cannot replace the file: " + SystemReason(error));
+  }
+#ifndef __EMSCRIPTEN__
+  return FlushFolder(target.parent_path(), file);
+#else
   return {};
+#endif
+}
+
+bool IsAtomicTemporary(std::string_view leaf) { return PidOf(leaf) != 0; }
+
+int RemoveStaleTemporaries(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return 0;
+  int removed = 0;
+  const long self = static_cast<long>(getpid());
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() > 4) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const long pid = PidOf(it->path().filename().string());
+    if (pid == 0 || pid == self) continue;
+#ifndef __EMSCRIPTEN__
+    // A writer still running (or a process we may not signal) keeps its temporary.
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+#endif
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine
