@@ -9,6 +9,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/math/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPath.h"
 #include "game/AllTypes.h"
 
@@ -49,6 +50,8 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
   auto& assets = engine.GetService<engine::AssetDatabase>();
   if (!settings.assetsDir.empty()) assets.SetRoot(settings.assetsDir);
   if (!settings.dataDir.empty()) engine::DataPath::Set(settings.dataDir);
+  // Temporaries of writes a killed run left in the data folder (preferences, recordings).
+  engine::RemoveStaleTemporaries(engine::DataPath::Get());
   engine::InstallSceneLoader(engine);
   if (settings.seeded) engine::Random::Seed(settings.seed);
   for (const std::string& assignment : settings.sets)

@@ -87,7 +87,10 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
   // The physics service first, so the trace is taken after each step's trigger contacts.
   engine.GetService<engine::PhysicsWorld>();
-  engine::Input::Get();
+  if (const std::string& error = engine::Input::Get().SettingsError(); !error.empty()) {
+    err << "snowroll: " << error << "\n";
+    return 3;
+  }
   if (!o.replay.empty()) PlayProbe::PrepareReplay(o.replay);
   struct ReplayReset {
     bool on;

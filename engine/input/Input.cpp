@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/scripted/ScriptedInputBackend.h"
@@ -26,11 +27,18 @@ Input::~Input() { _engine.RemovePhase(_phaseId); }
 Input& Input::Get() { return Engine::Current().GetService<Input>(); }
 
 void Input::LoadDefaultSettings() {
-  const std::string path = AssetDatabase::DefaultRoot() + "/Settings/InputSettings.json";
+  // The running engine's asset root (the one the command line named), else the default one.
+  std::string root = AssetDatabase::DefaultRoot();
+  if (AssetDatabase* assets = _engine.FindService<AssetDatabase>(); assets && !assets->Root().empty())
+    root = assets->Root();
+  const std::string path = root + "/Settings/InputSettings.json";
+  _settingsError.clear();
   auto loaded = InputSettings::LoadFile(path);
   if (loaded) {
     _settings = std::move(loaded.Value());
   } else {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) _settingsError = loaded.ErrorMessage();
     Log::Warning("INPUT: " + loaded.ErrorMessage() + "; using the default axes");
     _settings = InputSettings::Defaults();
   }

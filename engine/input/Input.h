@@ -38,12 +38,14 @@ class Input : public Service {
   ScriptedInputBackend& Scripted();
 
   // --- Settings ------------------------------------------------------------------------------
-  // On creation the service reads "<asset root>/Settings/InputSettings.json" (root: the
-  // SNOWROLL_ASSETS environment variable, else the built-in asset folder). A missing or bad file
-  // logs its error once and leaves the default settings (InputSettings::Defaults()).
+  // On creation the service reads "<asset root>/Settings/InputSettings.json" (root: the running
+  // engine's asset database's, else SNOWROLL_ASSETS, else the built-in asset folder). A missing or
+  // bad file logs its error once and leaves the default settings (InputSettings::Defaults()); the
+  // error of a file that is there but bad stays in SettingsError() for a front end to refuse it.
   void SetSettings(InputSettings settings) { _settings = std::move(settings); }
   const InputSettings& Settings() const { return _settings; }
   Status LoadSettingsFile(const std::string& path);
+  const std::string& SettingsError() const { return _settingsError; }
 
   // --- Queries for the current frame ---------------------------------------------------------
   // The axis value in [-1, 1]: keys give -1/0/1, the gamepad axis its value outside the dead zone;
@@ -101,6 +103,7 @@ class Input : public Service {
   int _phaseId = 0;
   std::unique_ptr<InputBackend> _backend;
   InputSettings _settings;
+  std::string _settingsError;
   InputFrame _frame;
 
   std::bitset<kKeyCount> _held, _pressed, _released;
