@@ -1,6 +1,9 @@
 // Locations and messages of the document reader; the type-independent half of Describe.h.
 #include "engine/assets/Describe.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
 
@@ -78,6 +81,28 @@ std::string AssetPathOf(const void* asset) {
   if (!engine || !asset) return {};
   AssetDatabase* db = engine->FindService<AssetDatabase>();
   return db ? db->PathOf(asset) : std::string();
+}
+
+std::string NumberText(double value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "infinity" : "-infinity";
+  char text[40];
+  std::snprintf(text, sizeof text, "%.9g", value);
+  return text;
+}
+
+std::string RangeText(const ValueRange& range, bool integer) {
+  std::string out = integer ? "an integer" : "a number";
+  const bool hasMin = std::isfinite(range.min), hasMax = std::isfinite(range.max);
+  if (hasMin && hasMax && !range.minExcluded) {
+    out += " from " + NumberText(range.min) + " to " + NumberText(range.max);
+  } else {
+    if (hasMin) out += (range.minExcluded ? " above " : " of at least ") + NumberText(range.min);
+    if (hasMin && hasMax) out += " and";
+    if (hasMax) out += " at most " + NumberText(range.max);
+  }
+  if (range.unit && *range.unit) out += std::string(" (") + range.unit + ")";
+  return out;
 }
 
 std::string DescribeJson(const Json& value) {

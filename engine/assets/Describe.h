@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -126,30 +127,97 @@ concept SupportedField = requires(M& m, const M& cm, const Json& j, ReadContext&
   { FieldCodec<M>::Write(cm) } -> std::same_as<Json>;
 };
 
+// The values a described number may take, where a value outside cannot mean anything (a negative
+// duration, a speed of 1e30): checked where the value is read, the error naming member and value.
+// Applies to each element of a list and each component of a vector.
+struct ValueRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool minExcluded = false;  // (min, ... rather than [min, ...
+  const char* unit = "";     // "seconds", "metres": for the message
+};
 template <class T>
 struct FieldInfo {
   const char* name;
   std::function<Status(T&, const Json&, ReadContext&)> read;
   std::function<Json(const T&)> write;
+  std::optional<ValueRange> range;  // when the field declared one
+};
+
+// "12", "0.25", "1e+39": a value as the messages write it.
+std::string NumberText(double value);
+// "a number from 0 to 86400 (seconds)", "an integer above 0 and at most 1000".
+std::string RangeText(const ValueRange& range, bool integer);
+
+namespace detail {
+template <class V>
+Status CheckValue(const V& value, const ValueRange& range, ReadContext& c) {
+  if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+    const double v = static_cast<double>(value);
+    const bool low = range.minExcluded ? !(v > range.min) : !(v >= range.min);
+    if (low || !(v <= range.max))
+      return c.Fail("expected " + RangeText(range, std::is_integral_v<V>) + ", got " + NumberText(v));
+    return {};
+  } else if constexpr (requires { value.length(); value[0]; }) {  // glm vectors
+    for (int i = 0; i < static_cast<int>(value.length()); ++i) {
+      auto scope = c.EnterIndex(static_cast<size_t>(i));
+      if (Status s = CheckValue(value[i], range, c); !s) return s;
+    }
+    return {};
+  } else {  // lists
+    for (size_t i = 0; i < value.size(); ++i) {
+      auto scope = c.EnterIndex(i);
+      if (Status s = CheckValue(value[i], range, c); !s) return s;
+    }
+    return {};
+  }
+}
+}  // namespace detail
+
+template <class T, class M>
+class FieldOptions {
+ public:
+  FieldOptions(FieldInfo<T>& info, M T::*member) : _info(info), _member(member) {}
+  // The value lies in [min, max].
+  FieldOptions& Range(double min, double max, const char* unit = "") { return Set({min, max, false, unit}); }
+  // The value lies in (min, max]: above min (a length of time that must pass, a distance to walk).
+  FieldOptions& Above(double min, double max, const char* unit = "") { return Set({min, max, true, unit}); }
+
+ private:
+  FieldOptions& Set(ValueRange range) {
+    // Read into a copy, so a refused value never reaches the record.
+    _info.read = [member = _member, range](T& record, const Json& json, ReadContext& context) -> Status {
+      M value = record.*member;
+      if (Status s = FieldCodec<M>::Read(value, json, context); !s) return s;
+      if (Status s = detail::CheckValue(value, range, context); !s) return s;
+      record.*member = std::move(value);
+      return {};
+    };
+    _info.range = range;
+    return *this;
+  }
+  FieldInfo<T>& _info;
+  M T::*_member;
 };
 
 template <class T>
 class Describer {
  public:
   template <class M>
-  void Field(const char* name, M T::*member) {
+  FieldOptions<T, M> Field(const char* name, M T::*member) {
     static_assert(SupportedField<M>, "this field type cannot be described (see engine/assets/Describe.h)");
     _fields.push_back(FieldInfo<T>{
         name, [member](T& record, const Json& json, ReadContext& context) {
           return FieldCodec<M>::Read(record.*member, json, context);
         },
         [member](const T& record) { return FieldCodec<M>::Write(record.*member); }});
+    return FieldOptions<T, M>(_fields.back(), member);
   }
   // A field declared in a base class (`&Collider::_center` inside BoxCollider::Describe).
   template <class M, class B>
     requires(!std::is_same_v<B, T> && std::is_base_of_v<B, T>)
-  void Field(const char* name, M B::*member) {
-    Field(name, static_cast<M T::*>(member));
+  FieldOptions<T, M> Field(const char* name, M B::*member) {
+    return Field(name, static_cast<M T::*>(member));
   }
 
   const std::vector<FieldInfo<T>>& Fields() const { return _fields; }
@@ -198,6 +266,18 @@ std::string FieldNameList() {
   return out.empty() ? std::string("none") : out;
 }
 
+// Rules over a whole record, after its members are read (a table that must have rows):
+//   static std::string Validate(const T& record);   // "" when sound, else what is wrong
+// naming the member ("member 'Datas': the level table has no rows"); the error adds file and place.
+template <class T>
+Status ValidateRecord(const T& record, ReadContext& context) {
+  if constexpr (requires { { T::Validate(record) } -> std::convertible_to<std::string>; }) {
+    const std::string problem = T::Validate(record);
+    if (!problem.empty()) return context.Fail(problem);
+  }
+  return {};
+}
+
 // Reads the members of `object` into `record`. Members named in `ignored` belong to the caller
 // ("type", "$type"); any other member without a field is an error (a misspelt name).
 template <class T>
@@ -214,7 +294,7 @@ Status ReadRecord(T& record, const Json& object, ReadContext& context,
     auto scope = context.EnterMember(key);
     if (Status s = field->read(record, it.value(), context); !s) return s;
   }
-  return {};
+  return ValidateRecord(record, context);
 }
 
 // Every described field of `record` as a JSON object (tools, tests, saving).
@@ -234,13 +314,19 @@ Status SetFieldFromText(T& record, std::string_view field, std::string_view text
   const FieldInfo<T>* info = FindField<T>(field);
   if (!info)
     return context.Fail("unknown member '" + std::string(field) + "' (known members: " + FieldNameList<T>() + ")");
-  auto scope = context.EnterMember(field);
-  Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (parsed.is_discarded()) return info->read(record, Json(std::string(text)), context);
-  Status first = info->read(record, parsed, context);
-  if (first || parsed.is_string()) return first;
-  if (Status asText = info->read(record, Json(std::string(text)), context); asText) return asText;
-  return first;
+  T changed = record;
+  {
+    auto scope = context.EnterMember(field);
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
+    Status read = parsed.is_discarded() ? info->read(changed, Json(std::string(text)), context)
+                                        : info->read(changed, parsed, context);
+    if (!read && !parsed.is_discarded() && !parsed.is_string())
+      if (Status asText = info->read(changed, Json(std::string(text)), context); asText) read = asText;
+    if (!read) return read;
+  }
+  if (Status s = ValidateRecord(changed, context); !s) return s;
+  record = std::move(changed);
+  return {};
 }
 
 // ---- codecs -------------------------------------------------------------------------------------
@@ -283,12 +369,28 @@ struct FieldCodec<int> {
   static Json Write(const int& v) { return v; }
 };
 
+namespace detail {
+// Finite and within the range of F: 1e39 read into a float would silently become infinity.
+template <class F>
+bool FitsFloat(double d) {
+  return std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<F>::max());
+}
+template <class F>
+Error NotFinite(double d, ReadContext& c) {
+  return c.Fail(std::string("expected a finite number") +
+                (std::is_same_v<F, float> ? " within the range of a float (about -3.4e38 to 3.4e38)" : "") +
+                ", got " + NumberText(d));
+}
+}  // namespace detail
+
 template <class F>
   requires std::is_floating_point_v<F>
 struct FieldCodec<F> {
   static Status Read(F& v, const Json& j, ReadContext& c) {
     if (!j.is_number()) return c.Expected("a number", j);
-    v = static_cast<F>(j.get<double>());
+    const double d = j.get<double>();
+    if (!detail::FitsFloat<F>(d)) return detail::NotFinite<F>(d, c);
+    v = static_cast<F>(d);
     return {};
   }
   static Json Write(const F& v) { return static_cast<double>(v); }
@@ -312,7 +414,12 @@ Status ReadFloats(float* out, const Json& j, ReadContext& c) {
   float tmp[N];
   for (int i = 0; i < N; ++i) {
     if (!j[static_cast<size_t>(i)].is_number()) return c.Expected(what, j);
-    tmp[i] = static_cast<float>(j[static_cast<size_t>(i)].template get<double>());
+    const double d = j[static_cast<size_t>(i)].template get<double>();
+    if (!FitsFloat<float>(d)) {
+      auto scope = c.EnterIndex(static_cast<size_t>(i));
+      return NotFinite<float>(d, c);
+    }
+    tmp[i] = static_cast<float>(d);
   }
   for (int i = 0; i < N; ++i) out[i] = tmp[i];
   return {};

@@ -2,6 +2,7 @@
 // reported instead of being lost with the disabled exceptions.
 #include "engine/assets/JsonText.h"
 
+#include "engine/core/Limits.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace engine {
@@ -11,6 +12,30 @@ namespace {
 class LocatingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
   explicit LocatingParser(Json& out) : json_sax_dom_parser<Json>(out, false) {}
+
+  // Nesting is counted while parsing, so a document of a million opening brackets stops at the
+  // limit instead of building (and later walking) a tree that deep.
+  bool start_object(std::size_t elements) {
+    if (!Deeper()) return false;
+    return json_sax_dom_parser<Json>::start_object(elements);
+  }
+  bool end_object() {
+    --depth;
+    return json_sax_dom_parser<Json>::end_object();
+  }
+  bool start_array(std::size_t elements) {
+    if (!Deeper()) return false;
+    return json_sax_dom_parser<Json>::start_array(elements);
+  }
+  bool end_array() {
+    --depth;
+    return json_sax_dom_parser<Json>::end_array();
+  }
+  bool Deeper() {
+    if (++depth <= Limits::kMaxJsonNesting) return true;
+    tooDeep = true;
+    return false;
+  }
 
   template <class Exception>
   bool parse_error(std::size_t position, const std::string& lastToken, const Exception& error) {
@@ -22,6 +47,8 @@ class LocatingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
   }
 
   bool failed = false;
+  bool tooDeep = false;
+  int depth = 0;
   std::size_t position = 0;
   std::string token;
   std::string message;
@@ -41,7 +68,10 @@ Result<Json> ParseJson(std::string_view text, std::string_view label) {
   Json out;
   LocatingParser parser(out);
   const bool ok = Json::sax_parse(text.begin(), text.end(), &parser, nlohmann::detail::input_format_t::json, true);
-  if (ok && !parser.failed) return out;
+  if (ok && !parser.failed && !parser.tooDeep) return out;
+  if (parser.tooDeep)
+    return MakeError(std::string(label) + ": nested more than " + std::to_string(Limits::kMaxJsonNesting) +
+                     " levels deep (the limit of nested arrays and objects, Limits::kMaxJsonNesting)");
   // The parser counts characters read; the offending character is the last one read.
   size_t offset = parser.position > 0 ? parser.position - 1 : 0;
   if (offset > text.size()) offset = text.size();
@@ -59,7 +89,7 @@ Result<Json> ParseJson(std::string_view text, std::string_view label) {
 }
 
 Result<Json> ReadJsonFile(const std::string& file) {
-  Result<std::string> text = ReadWholeFile(file);
+  Result<std::string> text = ReadWholeFile(file, Limits::kMaxDocumentBytes);
   if (!text) return text.TakeError();
   return ParseJson(text.Value(), file);
 }

@@ -34,6 +34,15 @@ struct Limits {
   static constexpr int64_t kMaxRecordingSamples = 60 * 60 * 50;
   // Bytes of one recording file: room for every sample at any sane number formatting and indent.
   static constexpr int64_t kMaxRecordingBytes = kMaxRecordingSamples * 160 + 64 * 1024;
+  // Bounds of authored values where a value outside cannot mean anything (data records declare
+  // them beside their fields: `d.Field("PlayTime", &GeneralData::PlayTime).Range(...)`).
+  static constexpr double kMaxSeconds = 24 * 60 * 60;  // any duration or delay: a day
+  static constexpr double kMaxSpeed = 10000;            // metres (or radians) per second
+  static constexpr double kMaxScale = 10000;            // a uniform scale
+  static constexpr double kMaxDistance = 100000;        // metres: sizes, offsets, spacings
+  static constexpr double kMaxLevel = 10000;            // a level number
+  static constexpr double kMaxCount = 1000000;          // a count of repeats
+
   // Characters of a recording's base name, so that the file name (base, player, time stamp,
   // collision suffix, ".json") and its temporary sibling stay within one path component (255 bytes).
   static constexpr int64_t kMaxRecordingNameBytes = 160;

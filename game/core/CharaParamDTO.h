@@ -2,6 +2,8 @@
 // level sets (snowball size, running speed, main camera offsets).
 #pragma once
 
+#include "engine/core/Limits.h"
+
 #include <glm/glm.hpp>
 
 struct CharaParamDTO {
@@ -16,10 +18,10 @@ struct CharaParamDTO {
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("Level", &CharaParamDTO::Level);
+    d.Field("Level", &CharaParamDTO::Level).Range(0, engine::Limits::kMaxLevel);
     d.Field("Score", &CharaParamDTO::Score);
-    d.Field("SnowBallScale", &CharaParamDTO::SnowBallScale);
-    d.Field("MoveSpeed", &CharaParamDTO::MoveSpeed);
+    d.Field("SnowBallScale", &CharaParamDTO::SnowBallScale).Range(0, engine::Limits::kMaxScale);
+    d.Field("MoveSpeed", &CharaParamDTO::MoveSpeed).Range(0, engine::Limits::kMaxSpeed, "metres per second");
     d.Field("Mass", &CharaParamDTO::Mass);
     d.Field("FOV", &CharaParamDTO::FOV);
     d.Field("FollowOffset", &CharaParamDTO::FollowOffset);

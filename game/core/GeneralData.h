@@ -3,6 +3,8 @@
 // record holds the defaults, and the authored asset (assets/Data/GeneralData.json) the game's values.
 #pragma once
 
+#include "engine/core/Limits.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,22 +97,22 @@ struct GeneralData {
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("RotateSpeed", &GeneralData::RotateSpeed);
+    d.Field("RotateSpeed", &GeneralData::RotateSpeed).Range(0, engine::Limits::kMaxSpeed, "radians per second");
     d.Field("ItemScores", &GeneralData::ItemScores);
     d.Field("PlayerMoveScore", &GeneralData::PlayerMoveScore);
-    d.Field("PlayerMoveScoreDistance", &GeneralData::PlayerMoveScoreDistance);
+    d.Field("PlayerMoveScoreDistance", &GeneralData::PlayerMoveScoreDistance).Above(0, engine::Limits::kMaxDistance, "metres");
     d.Field("ItemCollisionEnabled", &GeneralData::ItemCollisionEnabled);
     d.Field("ItemMassByLevel", &GeneralData::ItemMassByLevel);
     d.Field("PlayerMuscleRateCameraMoveEase", &GeneralData::PlayerMuscleRateCameraMoveEase);
-    d.Field("PlayerMuscleRateCameraMoveDuration", &GeneralData::PlayerMuscleRateCameraMoveDuration);
+    d.Field("PlayerMuscleRateCameraMoveDuration", &GeneralData::PlayerMuscleRateCameraMoveDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
     d.Field("ItemJumpEnabled", &GeneralData::ItemJumpEnabled);
     d.Field("ItemJumpHeight", &GeneralData::ItemJumpHeight);
     d.Field("ItemJumpPower", &GeneralData::ItemJumpPower);
-    d.Field("ItemJumpDuration", &GeneralData::ItemJumpDuration);
-    d.Field("PlayerMoveSpeedWhenBattle", &GeneralData::PlayerMoveSpeedWhenBattle);
-    d.Field("BattleStartDelay", &GeneralData::BattleStartDelay);
-    d.Field("BattleShakeHandsMotionDuration", &GeneralData::BattleShakeHandsMotionDuration);
-    d.Field("BattleBodyRotationMotionDuration", &GeneralData::BattleBodyRotationMotionDuration);
+    d.Field("ItemJumpDuration", &GeneralData::ItemJumpDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
+    d.Field("PlayerMoveSpeedWhenBattle", &GeneralData::PlayerMoveSpeedWhenBattle).Range(0, engine::Limits::kMaxSpeed, "metres per second");
+    d.Field("BattleStartDelay", &GeneralData::BattleStartDelay).Range(0, engine::Limits::kMaxSeconds, "seconds");
+    d.Field("BattleShakeHandsMotionDuration", &GeneralData::BattleShakeHandsMotionDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
+    d.Field("BattleBodyRotationMotionDuration", &GeneralData::BattleBodyRotationMotionDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
     d.Field("AddForceBodyWhenLosingBattle", &GeneralData::AddForceBodyWhenLosingBattle);
     d.Field("AddForceArmWhenLosingBattle", &GeneralData::AddForceArmWhenLosingBattle);
     d.Field("BattlePlayerBaseStrength", &GeneralData::BattlePlayerBaseStrength);
@@ -125,27 +127,28 @@ struct GeneralData {
     d.Field("BattleMatchSpeed", &GeneralData::BattleMatchSpeed);
     d.Field("BattleResultDelay", &GeneralData::BattleResultDelay);
     d.Field("DamageMaterial", &GeneralData::DamageMaterial);
-    d.Field("DamageBlinkDuration", &GeneralData::DamageBlinkDuration);
-    d.Field("DamageBlinkCount", &GeneralData::DamageBlinkCount);
+    d.Field("DamageBlinkDuration", &GeneralData::DamageBlinkDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
+    d.Field("DamageBlinkCount", &GeneralData::DamageBlinkCount).Range(0, engine::Limits::kMaxCount, "blinks");
     d.Field("DamageBlinkAlpha", &GeneralData::DamageBlinkAlpha);
-    d.Field("BattleCamFOV", &GeneralData::BattleCamFOV);
+    d.Field("BattleCamFOV", &GeneralData::BattleCamFOV).Range(0, 179, "degrees");
     d.Field("BattleCamFollowOffset", &GeneralData::BattleCamFollowOffset);
     d.Field("BattleCamTrackedObjectOffset", &GeneralData::BattleCamTrackedObjectOffset);
-    d.Field("BattleLoseCamSwitchDelay", &GeneralData::BattleLoseCamSwitchDelay);
+    d.Field("BattleLoseCamSwitchDelay", &GeneralData::BattleLoseCamSwitchDelay).Range(0, engine::Limits::kMaxSeconds, "seconds");
     d.Field("BattleLoseCamAngle", &GeneralData::BattleLoseCamAngle);
     d.Field("BattleLoseCamPositionY", &GeneralData::BattleLoseCamPositionY);
     d.Field("PlayerMuscleRateCameraMoveFactor", &GeneralData::PlayerMuscleRateCameraMoveFactor);
     d.Field("StartCameraEnabled", &GeneralData::StartCameraEnabled);
-    d.Field("StartCameraDuration", &GeneralData::StartCameraDuration);
-    d.Field("StartCamFOV", &GeneralData::StartCamFOV);
+    d.Field("StartCameraDuration", &GeneralData::StartCameraDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
+    d.Field("StartCamFOV", &GeneralData::StartCamFOV).Range(0, 179, "degrees");
     d.Field("StartCamFollowOffset", &GeneralData::StartCamFollowOffset);
     d.Field("StartCamTrackedObjectOffset", &GeneralData::StartCamTrackedObjectOffset);
-    d.Field("BlackoutDuration", &GeneralData::BlackoutDuration);
+    d.Field("BlackoutDuration", &GeneralData::BlackoutDuration).Range(0, engine::Limits::kMaxSeconds, "seconds");
     d.Field("BlackoutEase", &GeneralData::BlackoutEase);
     d.Field("BlackoutColor", &GeneralData::BlackoutColor);
     d.Field("OverlapSE", &GeneralData::OverlapSE);
     d.Field("PickUpSEName", &GeneralData::PickUpSEName);
-    d.Field("PlayTime", &GeneralData::PlayTime);
+    // At least one physics step: a shorter play cannot be played.
+    d.Field("PlayTime", &GeneralData::PlayTime).Range(0.02, engine::Limits::kMaxSeconds, "seconds");
     d.Field("BridgeScorePerMetre", &GeneralData::BridgeScorePerMetre);
   }
 };

@@ -2,11 +2,13 @@
 // one content entry per field segment in running order. The stage manager lays the run out from it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Limits.h"
 #include "game/core/StageEnums.h"
 
 struct StageContentData {
@@ -72,7 +74,7 @@ struct FieldSettingData {
     d.Field("BlockOrderSeed", &FieldSettingData::BlockOrderSeed);
     d.Field("IsFieldBlockRandom", &FieldSettingData::IsFieldBlockRandom);
     d.Field("IsFieldBlockPositionRandom", &FieldSettingData::IsFieldBlockPositionRandom);
-    d.Field("PositionRandomValue", &FieldSettingData::PositionRandomValue);
+    d.Field("PositionRandomValue", &FieldSettingData::PositionRandomValue).Range(0, engine::Limits::kMaxDistance, "metres");
     d.Field("BlockPrefabPath", &FieldSettingData::BlockPrefabPath);
   }
 };
@@ -91,5 +93,13 @@ struct StageData {
     d.Field("Battle", &StageData::Battle);
     d.Field("Setting", &StageData::Setting);
     d.Field("Contents", &StageData::Contents);
+  }
+  // A loaded stage has fields to play on, and no more than the layout can hold.
+  static std::string Validate(const StageData& data) {
+    if (data.Contents.empty()) return "member 'Contents': the stage has no fields (a play needs at least one)";
+    if (static_cast<int64_t>(data.Contents.size()) > engine::Limits::kMaxStageFields)
+      return "member 'Contents': " + std::to_string(data.Contents.size()) + " fields, above the limit of " +
+             std::to_string(engine::Limits::kMaxStageFields) + " (Limits::kMaxStageFields)";
+    return {};
   }
 };

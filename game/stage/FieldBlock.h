@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "engine/core/Limits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -48,7 +49,7 @@ class FieldBlock : public engine::Component {
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("_level", &FieldBlock::_level);
+    d.Field("_level", &FieldBlock::_level).Range(0, engine::Limits::kMaxLevel);
     d.Field("_trailEnabled", &FieldBlock::_trailEnabled);
     d.Field("_snowBall", &FieldBlock::_snowBall);
   }

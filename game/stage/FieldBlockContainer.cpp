@@ -2,10 +2,14 @@
 // positions are jittered), then the block's own decoration draw in FieldBlock::Init.
 #include "game/stage/FieldBlockContainer.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Limits.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "game/stage/BlockOwnerOrder.h"
@@ -26,7 +30,19 @@ engine::Status FieldBlockContainer::CreateBlocks(const FieldSettingData& data, c
   if (charaIds.empty()) return engine::MakeError("FieldBlockContainer.CreateBlocks: charaIds is empty (expected at least one character id)");
   const int width = _width > 0 ? _width : 0;
   const int depth = _depth > 0 ? _depth : 0;
-  const int n = width * depth;
+  // Checked before anything is multiplied in int or allocated (grids set in code skip the reader).
+  for (const auto& [member, side] : {std::pair{"_width", width}, std::pair{"_depth", depth}})
+    if (side > engine::Limits::kMaxBlockGridSide)
+      return engine::MakeError("FieldBlockContainer." + std::string(member) + ": " + std::to_string(side) +
+                               " blocks, above the limit of " + std::to_string(engine::Limits::kMaxBlockGridSide) +
+                               " per grid side (Limits::kMaxBlockGridSide)");
+  const int64_t cells = static_cast<int64_t>(width) * static_cast<int64_t>(depth);
+  if (cells > engine::Limits::kMaxBlocksPerStage)
+    return engine::MakeError("FieldBlockContainer._width x _depth: " + std::to_string(width) + " x " +
+                             std::to_string(depth) + " = " + std::to_string(cells) + " blocks, above the limit of " +
+                             std::to_string(engine::Limits::kMaxBlocksPerStage) +
+                             " blocks per stage (Limits::kMaxBlocksPerStage)");
+  const int n = static_cast<int>(cells);
   const std::vector<int> owners = game::MakeBlockOwners(n, charaIds, data.BlockOrderSeed);
   if (n == 0) return {};
 
@@ -82,7 +98,7 @@ engine::Status FieldBlockContainer::CreateBlocks(const FieldSettingData& data, c
         return engine::MakeError("FieldSettingData.BlockPrefabPath: template '" + prefab->Path() +
                                  "' has no FieldBlock component on its root");
       }
-      block->Init(owners[static_cast<size_t>(i * depth + j)]);
+      block->Init(owners[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)]);
       _created.emplace_back(block);
     }
   }

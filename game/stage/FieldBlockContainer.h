@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Limits.h"
 #include "engine/core/Component.h"
 #include "engine/core/Result.h"
 #include "game/core/StageData.h"
@@ -31,8 +32,9 @@ class FieldBlockContainer : public engine::Component {
   // included), depth-first.
   void InitLocatedBlocks(int charaId);
   // Generates the grid (columns along X, rows along Z, centred on the container). Every block
-  // template the settings can name must exist: when one does not, or `charaIds` is empty, nothing
-  // is placed, no draws are made and the error names the member and the path.
+  // template the settings can name must exist: when one does not, `charaIds` is empty, or the grid
+  // is larger than the limits (Limits::kMaxBlockGridSide per side, Limits::kMaxBlocksPerStage in
+  // all), nothing is placed, no draws are made and the error names the member and the limit.
   engine::Status CreateBlocks(const FieldSettingData& data, const std::vector<int>& charaIds);
 
   // The blocks CreateBlocks made, in grid order (element i * depth + j).
@@ -40,10 +42,10 @@ class FieldBlockContainer : public engine::Component {
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("_width", &FieldBlockContainer::_width);
-    d.Field("_depth", &FieldBlockContainer::_depth);
-    d.Field("_widthPadding", &FieldBlockContainer::_widthPadding);
-    d.Field("_depthPadding", &FieldBlockContainer::_depthPadding);
+    d.Field("_width", &FieldBlockContainer::_width).Range(0, engine::Limits::kMaxBlockGridSide, "blocks per grid side");
+    d.Field("_depth", &FieldBlockContainer::_depth).Range(0, engine::Limits::kMaxBlockGridSide, "blocks per grid side");
+    d.Field("_widthPadding", &FieldBlockContainer::_widthPadding).Range(0, engine::Limits::kMaxDistance, "metres");
+    d.Field("_depthPadding", &FieldBlockContainer::_depthPadding).Range(0, engine::Limits::kMaxDistance, "metres");
   }
 
  private:

@@ -2,13 +2,17 @@
 // behind them, the arena at the origin with its opponent prepared and the arena switched off.
 #include "game/stage/StageManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets/EnumTraits.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Limits.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/TagName.h"
+#include "game/stage/FieldBlockContainer.h"
 #include "game/stage/StageAssets.h"
 
 namespace {
@@ -72,12 +76,25 @@ engine::Status StageManager::Init(const StageData& data, const std::vector<int>&
     return engine::MakeError("StageManager.Init: " + message);
   };
 
+  if (static_cast<int64_t>(data.Contents.size()) > engine::Limits::kMaxStageFields)
+    return fail("StageData.Contents: " + std::to_string(data.Contents.size()) + " fields, above the limit of " +
+                std::to_string(engine::Limits::kMaxStageFields) + " (Limits::kMaxStageFields)");
   float z = 0.0f;
+  int64_t stageBlocks = 0;
   for (size_t i = 0; i < data.Contents.size(); ++i) {
     const std::string member = "StageData.Contents[" + std::to_string(i) + "].FieldName";
     const std::string path = "Prefabs/Field/" + NameOf(data.Contents[i].FieldName);
     engine::Result<Field*> field = CreatePrefab<Field>(path, {0.0f, 0.0f, z});
     if (!field) return fail(member + ": " + field.ErrorMessage());
+    // The stage's generated blocks in all, counted before this field lays out its grid.
+    if (const FieldBlockContainer* container = field.Value()->BlockContainer()) {
+      stageBlocks += static_cast<int64_t>(std::max(container->GridWidth(), 0)) *
+                     static_cast<int64_t>(std::max(container->GridDepth(), 0));
+      if (stageBlocks > engine::Limits::kMaxBlocksPerStage)
+        return fail(member + ": with field " + std::to_string(i) + " ('" + path + "') the stage's block grids hold " +
+                    std::to_string(stageBlocks) + " blocks, above the limit of " +
+                    std::to_string(engine::Limits::kMaxBlocksPerStage) + " blocks per stage (Limits::kMaxBlocksPerStage)");
+    }
     if (engine::Status s = field.Value()->Init(data.Setting, charaIds); !s)
       return fail("field " + std::to_string(i) + " ('" + path + "'): " + s.ErrorMessage());
     _fields.emplace_back(field.Value());

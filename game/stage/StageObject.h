@@ -3,6 +3,7 @@
 // to either side in X and Depth ahead in Z.
 #pragma once
 
+#include "engine/core/Limits.h"
 #include "engine/core/Component.h"
 
 class StageObject : public engine::Component {
@@ -20,9 +21,9 @@ class StageObject : public engine::Component {
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("_width", &StageObject::_width);
-    d.Field("_height", &StageObject::_height);
-    d.Field("_depth", &StageObject::_depth);
+    d.Field("_width", &StageObject::_width).Range(0, engine::Limits::kMaxDistance, "metres");
+    d.Field("_height", &StageObject::_height).Range(0, engine::Limits::kMaxDistance, "metres");
+    d.Field("_depth", &StageObject::_depth).Range(0, engine::Limits::kMaxDistance, "metres");
   }
 
  protected:
