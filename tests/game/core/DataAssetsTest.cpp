@@ -90,7 +90,8 @@ TEST_F(DataAssetsTest, MissingMembersTakeTheRecordDefaults) {
 
 TEST_F(DataAssetsTest, AStageEndsInTheArenaWhenItsBattleSaysSo) {
   testing_support::TempDir dir;
-  dir.Write("Data/Stage.json", R"({"$type": "StageData", "Battle": {"IsBattleStage": true}})");
+  dir.Write("Data/Stage.json",
+            R"({"$type": "StageData", "Contents": [{"FieldName": "Normal_20x15"}], "Battle": {"IsBattleStage": true}})");
   Assets().SetRoot(dir.Str());
   auto stage = Assets().LoadChecked<StageData>("Data/Stage");
   ASSERT_TRUE(stage) << stage.ErrorMessage();
