@@ -37,9 +37,12 @@ void Input::LoadDefaultSettings() {
   if (loaded) {
     _settings = std::move(loaded.Value());
   } else {
+    // No settings file in the asset root means the default axes; a broken one is said.
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) _settingsError = loaded.ErrorMessage();
-    Log::Warning("INPUT: " + loaded.ErrorMessage() + "; using the default axes");
+    if (std::filesystem::exists(path, ec)) {
+      _settingsError = loaded.ErrorMessage();
+      Log::Warning("INPUT: " + loaded.ErrorMessage() + "; using the default axes");
+    }
     _settings = InputSettings::Defaults();
   }
 }

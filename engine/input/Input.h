@@ -39,9 +39,9 @@ class Input : public Service {
 
   // --- Settings ------------------------------------------------------------------------------
   // On creation the service reads "<asset root>/Settings/InputSettings.json" (root: the running
-  // engine's asset database's, else SNOWROLL_ASSETS, else the built-in asset folder). A missing or
-  // bad file logs its error once and leaves the default settings (InputSettings::Defaults()); the
-  // error of a file that is there but bad stays in SettingsError() for a front end to refuse it.
+  // engine's asset database's, else SNOWROLL_ASSETS, else the built-in asset folder). A missing file
+  // means the default settings (InputSettings::Defaults()); a bad one logs its error once, leaves
+  // the defaults, and keeps the error in SettingsError() for a front end to refuse it.
   void SetSettings(InputSettings settings) { _settings = std::move(settings); }
   const InputSettings& Settings() const { return _settings; }
   Status LoadSettingsFile(const std::string& path);
