@@ -83,11 +83,11 @@ std::string AssetPathOf(const void* asset) {
   return db ? db->PathOf(asset) : std::string();
 }
 
-std::string NumberText(double value) {
+std::string NumberText(double value, int significantDigits) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "infinity" : "-infinity";
   char text[40];
-  std::snprintf(text, sizeof text, "%.9g", value);
+  std::snprintf(text, sizeof text, "%.*g", significantDigits, value);
   return text;
 }
 

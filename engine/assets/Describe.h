@@ -145,7 +145,7 @@ struct FieldInfo {
 };
 
 // "12", "0.25", "1e+39": a value as the messages write it.
-std::string NumberText(double value);
+std::string NumberText(double value, int significantDigits = 9);
 // "a number from 0 to 86400 (seconds)", "an integer above 0 and at most 1000".
 std::string RangeText(const ValueRange& range, bool integer);
 
@@ -153,10 +153,17 @@ namespace detail {
 template <class V>
 Status CheckValue(const V& value, const ValueRange& range, ReadContext& c) {
   if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+    // Bounds compared in the field's own type: 0.02 read into a float is the float nearest 0.02.
     const double v = static_cast<double>(value);
-    const bool low = range.minExcluded ? !(v > range.min) : !(v >= range.min);
-    if (low || !(v <= range.max))
-      return c.Fail("expected " + RangeText(range, std::is_integral_v<V>) + ", got " + NumberText(v));
+    double lo = range.min, hi = range.max;
+    if constexpr (std::is_floating_point_v<V>) {
+      lo = static_cast<double>(static_cast<V>(lo));
+      hi = static_cast<double>(static_cast<V>(hi));
+    }
+    const bool low = range.minExcluded ? !(v > lo) : !(v >= lo);
+    if (low || !(v <= hi))
+      return c.Fail("expected " + RangeText(range, std::is_integral_v<V>) + ", got " +
+                    NumberText(v, std::is_same_v<V, float> ? 7 : 9));
     return {};
   } else if constexpr (requires { value.length(); value[0]; }) {  // glm vectors
     for (int i = 0; i < static_cast<int>(value.length()); ++i) {
@@ -379,7 +386,7 @@ template <class F>
 Error NotFinite(double d, ReadContext& c) {
   return c.Fail(std::string("expected a finite number") +
                 (std::is_same_v<F, float> ? " within the range of a float (about -3.4e38 to 3.4e38)" : "") +
-                ", got " + NumberText(d));
+                ", got " + NumberText(d, 7));
 }
 }  // namespace detail
 

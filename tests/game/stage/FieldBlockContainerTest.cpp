@@ -181,3 +181,46 @@ TEST_F(FieldBlocks, EmptyCharacterListIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grids past the limits are refused before anything is multiplied in int, allocated or placed:
+// the error names the member and the limit, no block exists afterwards and no draw was made.
+TEST_F(FieldBlocks, GridsPastTheLimitsAreRefusedBeforeAnythingIsPlaced) {
+  WriteBlock("Prefabs/Item/FieldBlock", 0);
+  const struct {
+    int width, depth;
+    bool accepted;
+    const char* mentions;
+  } cases[] = {
+      {1000, 1, true, ""},                                   // at the limit of a side
+      {1, 1000, true, ""},
+      {1001, 1, false, "_width: 1001 blocks, above the limit of 1000"},  // just past
+      {1, 1001, false, "_depth: 1001 blocks"},
+      {1000, 101, false, "101000 blocks, above the limit of 100000"},    // past the stage's total
+      {65536, 65537, false, "_width: 65536"},                            // overflows int when multiplied
+      {2147483647, 2, false, "_width: 2147483647"},
+      {100000, 100000, false, "limit of 1000 per grid side"},            // far past
+  };
+  for (const auto& c : cases) {
+    container->SetGrid(c.width, c.depth, 1.0f, 1.0f);
+    FieldSettingData data;
+    data.IsFieldBlockPositionRandom = true;  // each placed block draws
+    engine::Random::Seed(11);
+    const float before = engine::Random::Value();
+    engine::Random::Seed(11);
+    engine::Status s = container->CreateBlocks(data, {1});
+    EXPECT_EQ(s.Ok(), c.accepted) << c.width << " x " << c.depth << ": " << s.ErrorMessage();
+    if (c.accepted) {
+      EXPECT_EQ(container->CreatedBlocks().size(), static_cast<size_t>(c.width) * static_cast<size_t>(c.depth));
+      for (auto& block : container->CreatedBlocks()) engine::Engine::Current().GetWorld().DestroyImmediate(&block->GetGameObject());
+      continue;
+    }
+    EXPECT_NE(s.ErrorMessage().find(c.mentions), std::string::npos) << s.ErrorMessage();
+    EXPECT_TRUE(container->CreatedBlocks().empty());
+    EXPECT_EQ(container->GetTransform().ChildCount(), 0u);
+    EXPECT_EQ(engine::Random::Value(), before) << "no draw was made";
+  }
+}
+
+}  // namespace

@@ -163,3 +163,30 @@ TEST_F(Stages, EmptyCharacterListIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage's generated blocks are counted field by field before each field lays out its grid: the
+// field that would take the stage past the limit is refused, and the half-built layout is removed.
+TEST_F(Stages, AStagePastTheTotalBlockLimitIsRefusedAndNothingStays) {
+  WriteField("Prefabs/Field/Snow_01", 20.0f, 30.0f, 1000, 100);  // 100,000 blocks alone
+  const struct {
+    std::initializer_list<FieldName> names;
+    bool accepted;
+  } cases[] = {
+      {{FieldName::Dirt_01, FieldName::Dirt_01}, true},  // 8 blocks
+      {{FieldName::Dirt_01, FieldName::Snow_01}, false},  // 100,004: just past
+      {{FieldName::Dirt_01, FieldName::Snow_01, FieldName::Snow_01}, false},
+  };
+  for (const auto& c : cases) {
+    engine::Status s = manager->Init(Stage(c.names), {1});
+    EXPECT_EQ(s.Ok(), c.accepted) << s.ErrorMessage();
+    if (c.accepted) continue;
+    EXPECT_NE(s.ErrorMessage().find("StageData.Contents[1].FieldName"), std::string::npos) << s.ErrorMessage();
+    EXPECT_NE(s.ErrorMessage().find("100004 blocks, above the limit of 100000"), std::string::npos) << s.ErrorMessage();
+    EXPECT_TRUE(manager->Fields().empty());
+    EXPECT_EQ(root->ChildCount(), 0u);
+  }
+}
+
+}  // namespace
