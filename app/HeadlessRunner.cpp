@@ -144,6 +144,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       err << "snowroll: record \"" << o.record << "\": " << s.ErrorMessage() << "\n";
       return false;
     }
+    if (const std::string notice = PlayProbe::RecordingNotice(); !notice.empty())
+      err << "snowroll: record \"" << o.record << "\": " << notice << "\n";
     return true;
   };
 

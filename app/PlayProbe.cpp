@@ -222,4 +222,9 @@ engine::Status PlayProbe::StopRecording() {
   return {};
 }
 
+std::string PlayProbe::RecordingNotice() {
+  auto* input = Shared::PlaySimulator::CRInputManager::I();
+  return input ? input->LastNotice() : std::string();
+}
+
 }  // namespace app

@@ -60,6 +60,8 @@ class PlayProbe {
 
   // Why the play did not start (the stage could not be laid out), or "".
   static std::string StartError();
+  // What the last stopped recording has to say (cut at the length limit), or "".
+  static std::string RecordingNotice();
 
   // Player 1 replays the recording `name` in every scene started from now on (its input setting
   // becomes a replay); StartReplay then starts it in the running scene.

@@ -81,7 +81,7 @@ glm::vec2 CRInputManager::GetInput(PlayerType type) {
 void CRInputManager::StartRecording() {
   if (_isRecording || _recordingDone || _recordDataFileName.empty()) return;
   _lastError.clear();
-  if (engine::Status name = PlaySimulator::CheckFileName(_recordDataFileName); !name) {
+  if (engine::Status name = PlaySimulator::CheckBaseName(_recordDataFileName); !name) {
     _lastError = name.ErrorMessage();
     VESK_ADVANCED_LOG_ERROR("CRInputManager: " + _lastError, &GetGameObject());
     return;
@@ -100,8 +100,10 @@ void CRInputManager::StopRecording() {
   _recordingDone = true;
   _lastError.clear();
   _writtenFiles.clear();
+  _lastNotice.clear();
   for (auto& [player, simulator] : _simulators) {
     simulator->EndRecording(_recordDataFileName + "_" + PlayerTypeName(player));
+    if (!simulator->Notice().empty()) _lastNotice += (_lastNotice.empty() ? "" : "; ") + simulator->Notice();
     if (!simulator->LastError().empty()) {
       if (_lastError.empty()) _lastError = simulator->LastError();
     } else if (!simulator->LastWrittenPath().empty()) {

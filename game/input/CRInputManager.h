@@ -55,6 +55,8 @@ class CRInputManager : public VeskSingletonBehaviour<CRInputManager> {
   const std::string& LastError() const { return _lastError; }
   // Files written by the last StopRecording.
   const std::vector<std::string>& WrittenFiles() const { return _writtenFiles; }
+  // What the last StopRecording has to say beside errors (a recording cut at the length limit).
+  const std::string& LastNotice() const { return _lastNotice; }
 
   // Set-up from code (scenes set these from their file).
   void SetJoystick(engine::Joystick* joystick) { _joystick = joystick; }
@@ -94,6 +96,7 @@ class CRInputManager : public VeskSingletonBehaviour<CRInputManager> {
   std::vector<std::pair<PlayerType, std::unique_ptr<PlaySimulator>>> _simulators;
   std::string _lastError;
   std::vector<std::string> _writtenFiles;
+  std::string _lastNotice;
 };
 
 }  // namespace Shared::PlaySimulator

@@ -2,9 +2,13 @@
 // engine's game-time scheduler.
 #include "game/input/PlaySimulator.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Limits.h"
 #include "engine/core/Scheduler.h"
 #include "engine/platform/DataPath.h"
 #include "game/input/RecordeData.h"
@@ -28,6 +32,14 @@ std::tm LocalNow() {
 }  // namespace
 
 std::string PlaySimulator::ROOT_PATH() { return engine::DataPath::Get() + "/ResourcesOutside/Json"; }
+
+engine::Status PlaySimulator::CheckBaseName(const std::string& name) {
+  if (static_cast<int64_t>(name.size()) > engine::Limits::kMaxRecordingNameBytes)
+    return engine::MakeError("recording name of " + std::to_string(name.size()) + " bytes, above the limit of " +
+                             std::to_string(engine::Limits::kMaxRecordingNameBytes) +
+                             " (Limits::kMaxRecordingNameBytes: the file name must stay one path component)");
+  return CheckFileName(name);
+}
 
 engine::Status PlaySimulator::CheckFileName(const std::string& name) {
   if (name.empty()) return engine::MakeError("recording name is empty");
@@ -91,7 +103,26 @@ glm::vec2 PlaySimulator::GetValue() {
 void PlaySimulator::StartRecording() { _isRecording = true; }
 
 void PlaySimulator::SetValue(glm::vec2 value) {
-  if (_isRecording) _datas.push_back(value);
+  if (!_isRecording) return;
+  if (static_cast<int64_t>(_datas.size()) >= engine::Limits::kMaxRecordingSamples) {
+    // The reader accepts no longer file: stop here, and say so once.
+    if (!_reachedLimit) {
+      _reachedLimit = true;
+      VESK_ADVANCED_LOG_WARNING("PlaySimulator: the recording reached its limit of " +
+                                std::to_string(engine::Limits::kMaxRecordingSamples) +
+                                " samples (one hour of physics steps); the rest of the play is not recorded");
+    }
+    return;
+  }
+  _datas.push_back(value);
+}
+
+std::string PlaySimulator::UnusedPath(const std::string& stem) {
+  // Two recordings stopped in the same minute keep both: "_2", "_3", ... after the time stamp.
+  std::string path = stem + ".json";
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path, ec) && n < 10000; ++n) path = stem + "_" + std::to_string(n) + ".json";
+  return path;
 }
 
 void PlaySimulator::EndRecording(const std::string& fileName) {
@@ -101,7 +132,7 @@ void PlaySimulator::EndRecording(const std::string& fileName) {
     Fail(name.ErrorMessage());
     return;
   }
-  const std::string path = ROOT_PATH() + "/" + fileName + TimeStamp(LocalNow()) + ".json";
+  const std::string path = UnusedPath(ROOT_PATH() + "/" + fileName + TimeStamp(LocalNow()));
   RecordeData data;
   data.Inputs = _datas;
   if (engine::Status saved = _loader.Save(path, data); !saved) {
@@ -109,6 +140,11 @@ void PlaySimulator::EndRecording(const std::string& fileName) {
     return;
   }
   _lastWrittenPath = path;
+  if (_reachedLimit) {
+    _notice = path + ": written with the first " + std::to_string(_datas.size()) +
+              " samples, cut at the limit of one recording (Limits::kMaxRecordingSamples)";
+    VESK_ADVANCED_LOG_WARNING("PlaySimulator: " + _notice);
+  }
 }
 
 }  // namespace Shared::PlaySimulator

@@ -1,7 +1,9 @@
 // PlaySimulator: recorder and player of one player's input. Recording appends every direction it
 // is handed and EndRecording writes them to "<root>/<name>_MMddHHmm.json"; playing loads
 // "<root>/<name>.json" and, 3 seconds of game time later, hands out one sample per call (one per
-// physics step), then (0, 0) for good. Recording names must stay inside the recordings folder: a
+// physics step), then (0, 0) for good. A recording stopped in the same minute as an earlier one of
+// that name gets "_2", "_3", ... after its time stamp instead of replacing it; recording stops
+// sampling at Limits::kMaxRecordingSamples, the length the reader accepts, and logs that it did. Recording names must stay inside the recordings folder: a
 // path separator, "..", or a control character is refused. Errors (refused names, unreadable or
 // malformed files, failed writes) are kept in LastError() and logged once; they replay nothing.
 #pragma once
@@ -28,6 +30,9 @@ class PlaySimulator {
   static std::string ROOT_PATH();
   // Whether `name` may name a recording: not empty, no '/' or '\\', no "..", no control character.
   static engine::Status CheckFileName(const std::string& name);
+  // CheckFileName, and at most Limits::kMaxRecordingNameBytes: the base name a recording starts
+  // with, checked before it starts so that its file name (player, time stamp, suffix) still fits.
+  static engine::Status CheckBaseName(const std::string& name);
   // "_MMddHHmm" of a local time.
   static std::string TimeStamp(const std::tm& localTime);
   // Where local time comes from (tests fix it); an empty function restores the system clock.
@@ -54,6 +59,9 @@ class PlaySimulator {
 
   const std::vector<glm::vec2>& Datas() const { return _datas; }
   int Index() const { return _index; }
+  // Whether sampling stopped at the length limit, and what EndRecording then said ("" otherwise).
+  bool ReachedLimit() const { return _reachedLimit; }
+  const std::string& Notice() const { return _notice; }
   // Path of the last file written, or "".
   const std::string& LastWrittenPath() const { return _lastWrittenPath; }
   // The reason the last load or write failed, or "".
@@ -61,8 +69,10 @@ class PlaySimulator {
 
  private:
   void Fail(std::string message);
+  static std::string UnusedPath(const std::string& stem);
 
   bool _isRecording = false;
+  bool _reachedLimit = false;
   // Shared with the count-down's callback, which may outlive this object.
   std::shared_ptr<bool> _isStart;
   std::vector<glm::vec2> _datas;
@@ -71,6 +81,7 @@ class PlaySimulator {
   int _index = 0;
   std::string _lastWrittenPath;
   std::string _lastError;
+  std::string _notice;
 };
 
 }  // namespace Shared::PlaySimulator

@@ -167,5 +167,30 @@ TEST_P(RecordingNameTest, RecordNameLeavingTheFolderIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Names, RecordingNameTest, ::testing::Values("../escape", "sub/escape", "..", "a\\b"));
 
+// A recording name too long for its file name is refused before the play starts (exit 3 at once,
+// nothing written); one at the limit records.
+TEST_F(ReplayTest, OverLongRecordingNamesAreRefusedBeforeThePlay) {
+  const size_t limit = static_cast<size_t>(engine::Limits::kMaxRecordingNameBytes);
+  const struct {
+    size_t length;
+    bool accepted;
+  } cases[] = {{limit, true}, {limit + 1, false}, {229, false}, {4000, false}};
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(RecordingsDir());
+    std::filesystem::remove(File("report.json"));
+    const RunResult r =
+        PlayTest::Play({"--seconds", "1", "--input", "forward", "--record", std::string(c.length, 'n')});
+    if (c.accepted) {
+      EXPECT_EQ(r.code, 0) << c.length << ": " << r.err;
+      EXPECT_EQ(FilesInRecordings(), 1u) << c.length;
+      continue;
+    }
+    EXPECT_EQ(r.code, 3) << c.length;
+    EXPECT_NE(r.err.find("above the limit of " + std::to_string(limit)), std::string::npos) << r.err;
+    EXPECT_EQ(FilesInRecordings(), 0u) << c.length;
+    EXPECT_FALSE(std::filesystem::exists(File("report.json"))) << "refused, not played";
+  }
+}
+
 }  // namespace
 }  // namespace integration

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Limits.h"
 #include "engine/input/Input.h"
 #include "engine/input/scripted/ScriptedInputBackend.h"
 #include "game/input/SimulatorInput.h"
@@ -174,32 +175,72 @@ TEST_F(RecordingTest, NoReplayStartsWhileRecording) {
   EXPECT_FALSE(static_cast<SimulatorInput*>(source.get())->Simulator().IsLoadComplete());
 }
 
-TEST_F(RecordingTest, SavingReplacesAnExistingFileAtomically) {
+// Recordings stopped in the same minute keep each other: the later ones get "_2", "_3", ... after
+// the time stamp, whatever already stands under the plain name, and no temporary is left behind.
+TEST_F(RecordingTest, RecordingsOfTheSameMinuteNeverReplaceOneAnother) {
   const fs::path folder = fs::path(PlaySimulator::ROOT_PATH());
-  const fs::path file = folder / "Over_Player1_12180825.json";
-  temp.Write("ResourcesOutside/Json/Over_Player1_12180825.json", "old contents, not even JSON");
-  CRInputManager* manager = MakeManager({{PlayerType::Player1, InputType::Controller, ""}}, "Over");
-  manager->Create(PlayerType::Player1);
-  manager->StartRecording();
-  manager->GetInput(PlayerType::Player1);
-  manager->StopRecording();
-  ASSERT_EQ(manager->LastError(), "");
-  auto json = nlohmann::json::parse(testing_support::TempDir::Read(file), nullptr, false);
-  ASSERT_TRUE(json.is_object());
-  EXPECT_EQ(json["Inputs"].size(), 1u);
-  EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{file});  // no temporary file left beside it
+  temp.Write("ResourcesOutside/Json/Over_Player1_12180825.json", "an earlier recording, kept as it is");
+  fs::create_directories(folder / "Over_Player1_12180825_2.json");  // a folder under the next name
+  const struct {
+    int samples;
+    const char* expected;
+  } cases[] = {{1, "Over_Player1_12180825_3.json"}, {2, "Over_Player1_12180825_4.json"}, {3, "Over_Player1_12180825_5.json"}};
+  for (const auto& c : cases) {
+    CRInputManager* manager = MakeManager({{PlayerType::Player1, InputType::Controller, ""}}, "Over");
+    manager->Create(PlayerType::Player1);
+    manager->StartRecording();
+    for (int i = 0; i < c.samples; ++i) manager->GetInput(PlayerType::Player1);
+    manager->StopRecording();
+    ASSERT_EQ(manager->LastError(), "");
+    ASSERT_EQ(manager->WrittenFiles(), std::vector<std::string>{(folder / c.expected).string()});
+    auto json = nlohmann::json::parse(testing_support::TempDir::Read(folder / c.expected), nullptr, false);
+    ASSERT_TRUE(json.is_object()) << c.expected;
+    EXPECT_EQ(json["Inputs"].size(), static_cast<size_t>(c.samples)) << c.expected;
+  }
+  EXPECT_EQ(testing_support::TempDir::Read(folder / "Over_Player1_12180825.json"), "an earlier recording, kept as it is");
+  EXPECT_EQ(FilesIn(folder).size(), 5u);  // the earlier file, the folder, three recordings: no temporaries
+}
 
-  // A write that cannot happen (a folder stands where the file goes) reports and leaves it alone.
-  fs::remove(file);
-  fs::create_directories(file);
-  CRInputManager* second = MakeManager({{PlayerType::Player1, InputType::Controller, ""}}, "Over");
-  second->Create(PlayerType::Player1);
-  second->StartRecording();
-  second->GetInput(PlayerType::Player1);
-  second->StopRecording();
-  EXPECT_NE(second->LastError(), "");
-  EXPECT_TRUE(fs::is_directory(file));
-  EXPECT_EQ(FilesIn(folder), std::vector<fs::path>{file});
+// A recording stops sampling at the length the reader accepts and says so; the file written at
+// the limit replays whole, a file one sample longer is refused by the reader.
+TEST_F(RecordingTest, RecordingStopsAtTheLimitTheReaderAcceptsAndSaysSo) {
+  const int64_t limit = engine::Limits::kMaxRecordingSamples;
+  PlaySimulator recorder;
+  recorder.StartRecording();
+  for (int64_t i = 0; i < limit; ++i) recorder.SetValue(glm::vec2(i % 2 ? 1.0f : 0.0f, 0.0f));
+  EXPECT_FALSE(recorder.ReachedLimit());
+  recorder.SetValue({0.0f, 1.0f});  // one past: not kept
+  recorder.SetValue({0.0f, 1.0f});
+  EXPECT_TRUE(recorder.ReachedLimit());
+  EXPECT_EQ(static_cast<int64_t>(recorder.Datas().size()), limit);
+  recorder.EndRecording("Long");
+  ASSERT_EQ(recorder.LastError(), "");
+  EXPECT_NE(recorder.Notice().find("written with the first " + std::to_string(limit) + " samples, cut at the limit"),
+            std::string::npos)
+      << recorder.Notice();
+
+  PlaySimulator player;
+  player.LoadRecorde("Long_12180825");
+  ASSERT_EQ(player.LastError(), "");
+  EXPECT_EQ(static_cast<int64_t>(player.Datas().size()), limit);
+
+  // One more sample in the file: the reader refuses it by its limit.
+  auto json = nlohmann::json::parse(testing_support::TempDir::Read(recorder.LastWrittenPath()), nullptr, false);
+  json["Inputs"].push_back({{"x", 0.0}, {"y", 1.0}});
+  temp.Write("ResourcesOutside/Json/TooLong.json", json.dump());
+  PlaySimulator refused;
+  refused.LoadRecorde("TooLong");
+  EXPECT_NE(refused.LastError().find("at most " + std::to_string(limit) + " samples"), std::string::npos)
+      << refused.LastError();
+  EXPECT_TRUE(refused.Datas().empty());
+
+  // A recording under the limit says nothing.
+  PlaySimulator shortOne;
+  shortOne.StartRecording();
+  shortOne.SetValue({1.0f, 0.0f});
+  shortOne.EndRecording("Short");
+  EXPECT_EQ(shortOne.Notice(), "");
+  EXPECT_FALSE(shortOne.ReachedLimit());
 }
 
 }  // namespace
