@@ -9,11 +9,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Screen.h"
 #include "game/core/CharaVM.h"
+#include "game/core/states/BattleState.h"
+#include "game/framework/ClearPopup.h"
+#include "game/framework/GameOverPopup.h"
 #include "game/framework/SEUtil.h"
+#include "game/framework/UIController.h"
 #include "game/framework/VeskAudioManager.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/framework/VeskVibrateManager.h"
@@ -52,8 +58,39 @@ CharaVM* PlayFeedback::Player() {
   return nullptr;
 }
 
+void PlayFeedback::Start() {
+  // Every button of the popups clicks (they are switched off until they open).
+  if (VeskPopupManager* popups = VeskPopupManager::I()) {
+    for (engine::Component* popup : {static_cast<engine::Component*>(popups->GetClearPopup()),
+                                     static_cast<engine::Component*>(popups->GetGameOverPopup())}) {
+      if (!popup) continue;
+      for (engine::Button* button : popup->GetComponentsInChildren<engine::Button>(true))
+        button->OnClick().AddListener([] { SEUtil::PlayIfDefied(kButtonSE); });
+    }
+  }
+}
+
+void PlayFeedback::WatchMatch(const CharaVM& player) {
+  const auto* battle = dynamic_cast<const BattleState*>(player.CurrentState());
+  const int phase = battle ? static_cast<int>(battle->CurrentPhase()) : 0;
+  if (battle && battle->CurrentPhase() == BattleState::Phase::Wrestle) {
+    for (const engine::Touch& t : engine::Input::Get().Pointers()) {
+      if (t.phase == engine::TouchPhase::Began) {
+        SEUtil::PlayIfDefied(kTapSE);
+        break;
+      }
+    }
+  }
+  if (phase != _matchPhase && battle) {
+    if (battle->CurrentPhase() == BattleState::Phase::Won) SEUtil::PlayIfDefied(kWinSE);
+    if (battle->CurrentPhase() == BattleState::Phase::Lost) SEUtil::PlayIfDefied(kLoseSE);
+  }
+  _matchPhase = phase;
+}
+
 void PlayFeedback::Update() {
   if (CharaVM* player = Player()) {
+    WatchMatch(*player);
     const float score = player->Prop()->Score().Value();
     const int level = player->Prop()->Level().Value();
     if (_seen) {
@@ -69,7 +106,12 @@ void PlayFeedback::Update() {
   if (VeskPopupManager* popups = VeskPopupManager::I()) {
     const bool clear = popups->IsClearPopupOpen();
     const bool gameOver = popups->IsGameOverPopupOpen();
-    if (clear && !_clearOpen && popups->GetClearPopup()) OnPopupOpened(popups->GetClearPopup()->GetGameObject());
+    if (clear && !_clearOpen && popups->GetClearPopup()) {
+      // The goal gate ends a run before the time is up (a match has its own fanfare).
+      const UIController* ui = UIController::I();
+      if (ui && !ui->TimeIsUp() && _matchPhase == 0) SEUtil::PlayIfDefied(kGoalSE);
+      OnPopupOpened(popups->GetClearPopup()->GetGameObject());
+    }
     if (gameOver && !_gameOverOpen && popups->GetGameOverPopup())
       OnPopupOpened(popups->GetGameOverPopup()->GetGameObject());
     _clearOpen = clear;

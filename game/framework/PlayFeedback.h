@@ -3,7 +3,9 @@
 // - a pickup: a "+N" that floats up from the character and fades, a light vibration;
 // - a level-up: the level-up sound, a "LEVEL UP!" banner that pops in and fades, a firmer vibration;
 // - snow spent on a bridge deck: the building sound;
-// - a popup opening: the popup sound, and the popup growing in from a little smaller.
+// - a popup opening: the popup sound, and the popup rising into place; its button clicks;
+// - the match: a knock for every tap, the win fanfare or the losing phrase at its end; the goal
+//   fanfare when the goal gate ends the run.
 // The pickup sound itself is the block's own. Everything it drives is optional: a missing label,
 // sound or vibrator skips that part.
 #pragma once
@@ -23,6 +25,11 @@ class PlayFeedback : public engine::Component {
   static constexpr const char* kLevelUpSE = "LevelUp";
   static constexpr const char* kBuildSE = "Build";
   static constexpr const char* kPopupSE = "Popup";
+  static constexpr const char* kButtonSE = "Button";
+  static constexpr const char* kTapSE = "Tap";
+  static constexpr const char* kWinSE = "Win";
+  static constexpr const char* kLoseSE = "Lose";
+  static constexpr const char* kGoalSE = "Goal";
 
   // Seconds a "+N" takes to float up and fade, and how far it rises (canvas units).
   static constexpr float kFloatDuration = 0.75f;
@@ -30,6 +37,7 @@ class PlayFeedback : public engine::Component {
   // Score gains below this are the running trickle, not a pickup.
   static constexpr float kPickupMinGain = 0.5f;
 
+  void Start() override;
   void Update() override;
 
   // How many of each event it has answered (tests, tools).
@@ -51,6 +59,7 @@ class PlayFeedback : public engine::Component {
   void OnPickup(const CharaVM& player, float gain);
   void OnLevelUp();
   void OnPopupOpened(engine::GameObject& popup);
+  void WatchMatch(const CharaVM& player);
 
   engine::Ref<engine::UiText> _banner;
   std::vector<engine::Ref<engine::UiText>> _floats;  // reused in turn
@@ -61,6 +70,7 @@ class PlayFeedback : public engine::Component {
   int _lastLevel = 0;
   bool _clearOpen = false;
   bool _gameOverOpen = false;
+  int _matchPhase = 0;  // the match's phase at the last look
   size_t _nextFloat = 0;
   int _pickups = 0;
   int _levelUps = 0;

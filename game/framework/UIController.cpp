@@ -80,6 +80,7 @@ void UIController::Refresh() {
 }
 
 void UIController::StartTimer() {
+  _timeIsUp = false;
   const Parameter* parameter = Parameter::I();
   const GeneralData* general = parameter ? parameter->General() : nullptr;
   if (!general) {
@@ -102,5 +103,6 @@ void UIController::StartTimer() {
 
 // The one place the countdown opens the clear popup.
 void UIController::OnTimeUp() {
+  _timeIsUp = true;
   if (VeskPopupManager* popups = VeskPopupManager::I()) popups->ShowClearPopup();
 }

@@ -29,6 +29,8 @@ class UIController : public VeskSingletonBehaviour<UIController> {
   // time limit of the run's).
   void StopTimer() { _timer.Stop(); }
   const Vesk::Time::CountDownTimer& Timer() const { return _timer; }
+  // The countdown has run out in this play.
+  bool TimeIsUp() const { return _timeIsUp; }
   engine::UiText* RemainTimeLabel() const { return _remainTime.Get(); }
 
   // "00:" and the value rounded to a whole number (halves away from zero), at least two digits;
@@ -89,4 +91,5 @@ class UIController : public VeskSingletonBehaviour<UIController> {
   int _shownScore = -1;
   int _shownLevel = -1;
   float _shownProgress = -1.0f;
+  bool _timeIsUp = false;
 };
