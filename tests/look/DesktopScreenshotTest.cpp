@@ -88,7 +88,7 @@ class DesktopScreenshotTest : public ::testing::Test {
 
 TEST_F(DesktopScreenshotTest, InGameFrameShowsTheSceneAndTheCountdownLabel) {
   const std::string png = (temp.Path() / "ingame.png").string();
-  ASSERT_EQ(Screenshot(png, "--frames 150"), 0) << testing_support::TempDir::Read(png + ".log");
+  ASSERT_EQ(Screenshot(png, "--frames 150 --seed 3"), 0) << testing_support::TempDir::Read(png + ".log");
   Picture picture;
   ASSERT_TRUE(Load(png, picture)) << png << " is not a readable PNG";
   ASSERT_EQ(picture.width, 540);
