@@ -5,12 +5,12 @@
 
 void BattleHud::Show(bool on) {
   if (engine::GameObject* root = _root.Get()) root->SetActive(on);
+  if (!on) return;
+  // The run is over once the match begins: its controls stay hidden for the rest of the play.
   for (auto& hidden : _hideWhileShown)
-    if (engine::GameObject* o = hidden.Get()) o->SetActive(!on);
-  if (on) {
-    SetProgress(0.0f);
-    SetEffort(0.0f);
-  }
+    if (engine::GameObject* o = hidden.Get()) o->SetActive(false);
+  SetProgress(0.0f);
+  SetEffort(0.0f);
 }
 
 bool BattleHud::IsShown() const {

@@ -17,7 +17,8 @@ class BattleHud : public VeskSingletonBehaviour<BattleHud> {
  public:
   BattleHud() { IsDontDestroy = false; }
 
-  // Shows the bar at the even position (and hides the run's controls), or hides it again.
+  // Shows the bar at the even position and hides the run's controls (for the rest of the play),
+  // or hides the bar again.
   void Show(bool on);
   bool IsShown() const;
   // `progress` from -1 (the opponent has pinned the player) to 1 (the player has won): the

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "game/GameTypes.h"
 #include "game/core/CharaService.h"
 #include "game/core/Parameter.h"
@@ -23,6 +24,8 @@ class DataAssetsTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterGameCoreTypes(engine::TypeRegistry::Global());
+    // The general data names its damage material.
+    engine::RegisterRenderTypes(engine::TypeRegistry::Global());
   }
   engine::AssetDatabase& Assets() { return engine->GetService<engine::AssetDatabase>(); }
 };
@@ -198,6 +201,9 @@ TEST_F(DataAssetsTest, ParameterGetsItsAssetsFromTemplateFields) {
   const std::filesystem::path source = std::filesystem::path(SNOWROLL_ASSET_ROOT) / "Data";
   for (const char* name : {"GeneralData", "CharaTypeData", "CharaParamData", "StageData", "GoalSceneData"})
     dir.Write(std::string("Data/") + name + ".json", testing_support::TempDir::Read(source / (std::string(name) + ".json")));
+  // The general data names its damage material.
+  dir.Write("Materials/Battle/Damage.json",
+            testing_support::TempDir::Read(std::filesystem::path(SNOWROLL_ASSET_ROOT) / "Materials/Battle/Damage.json"));
   dir.Write("Prefabs/Parameter.json", R"({"$type": "Prefab", "name": "Parameter",
     "components": [{"type": "Parameter", "IsDontDestroy": false,
       "_general": "Data/GeneralData", "_charaType": "Data/CharaTypeData", "_charas": "Data/CharaParamData",
