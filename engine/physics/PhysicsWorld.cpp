@@ -23,6 +23,14 @@ constexpr int kResolveIterations = 4;
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
   _phaseId = _engine.AddPhase(Phase::Physics, [this] { Step(); });
+  // Room for a busy step from the start (several movers, contacts beginning and ending at once),
+  // so steps do not grow their lists one by one as a play first meets such moments.
+  constexpr size_t kRoom = 32;
+  for (auto* list : {&_updateQueue, &_updateSpare, &_candidates, &_now}) list->reserve(kRoom);
+  _pendingExits.reserve(kRoom);
+  _eventSpare.reserve(kRoom);
+  _ids.reserve(kRoom);
+  _contactNodes.Reserve(kRoom);
 }
 
 PhysicsWorld::~PhysicsWorld() {
