@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataPath.h"
+#include "engine/render/OutlineSettings.h"
 #include "game/AllTypes.h"
 
 namespace app {
@@ -59,6 +60,12 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
   return {};
 }
 
+std::string DataAssetPath(const std::string& assetName) {
+  // The few settings records that live outside Data/, by their type name.
+  if (assetName == "OutlineSettings") return std::string(engine::OutlineSettings::kPath);
+  return "Data/" + assetName;
+}
+
 engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignment) {
   engine::Result<Override> parts = SplitOverride(assignment);
   if (!parts) return parts.TakeError();
@@ -69,7 +76,7 @@ engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignme
   auto& assets = engine.GetService<engine::AssetDatabase>();
   const engine::TypeRegistry::DataType* type = assets.Registry().FindData(assetName);
   if (!type) return engine::MakeError("--set: no data asset type named \"" + assetName + "\"");
-  const std::string path = "Data/" + assetName;
+  const std::string path = DataAssetPath(assetName);
   engine::Result<std::shared_ptr<void>> record = assets.LoadUntyped(path, type->type);
   if (!record) return engine::MakeError("--set " + assignment + ": " + record.ErrorMessage());
   if (engine::Status s = type->setField(record.Value().get(), field, value); !s)

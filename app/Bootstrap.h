@@ -33,7 +33,11 @@ unsigned ClockSeed();
 // Prepares a fresh engine: asset root, data path, scene loader, random seed, data overrides.
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings);
 
-// Applies one "Asset.Field=VALUE" override to the data asset "Data/<Asset>" (kept in the asset
+// Where the data asset of a record type lives: "Data/<Asset>", or "Settings/Outline" for
+// OutlineSettings.
+std::string DataAssetPath(const std::string& assetName);
+
+// Applies one "Asset.Field=VALUE" override to the data asset DataAssetPath(Asset) (kept in the asset
 // cache, so every later load of it, across scene reloads, sees the new value).
 engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignment);
 

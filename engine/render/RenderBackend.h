@@ -31,6 +31,8 @@ class RenderBackend {
   virtual const RenderStats& Stats() const = 0;
   // The last drawn image; backends without pixels return an error.
   virtual Result<Image> ReadPixels() = 0;
+  // Whether Render draws RenderFrame::outline (the null backend skips it, so it is never built).
+  virtual bool DrawsOutline() const { return false; }
 };
 
 }  // namespace engine

@@ -83,6 +83,17 @@ struct DynamicBatch {
   std::vector<uint32_t> indices;  // triangles
 };
 
+// The outline of one layer's objects: their meshes drawn flat into a mask (whatever stands in
+// front of them), the mask blurred and laid over the picture in one colour where the blur reaches
+// beyond the mask. Only backends that draw it get it filled in.
+struct OutlineSetup {
+  bool enabled = false;
+  glm::vec4 color{1.0f};
+  float width = 0.0f;              // framebuffer pixels
+  glm::ivec4 rect{0, 0, 0, 0};     // framebuffer pixels the outline may touch: x0, y0 (top), x1, y1
+  std::vector<MeshBatch> mask;     // the layer's meshes, no materials
+};
+
 struct RenderFrame {
   int width = 0, height = 0;  // framebuffer pixels
   CameraSetup camera;
@@ -93,6 +104,7 @@ struct RenderFrame {
   std::vector<DynamicBatch> world;   // in drawing order
   std::vector<DynamicBatch> screen;  // pixels, origin top left
   std::shared_ptr<Font> font;
+  OutlineSetup outline;
 
   // Draw calls a backend issues for this frame: one per batch, plus the sky.
   size_t DrawCallCount() const;

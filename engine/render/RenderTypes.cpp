@@ -1,5 +1,5 @@
 // Registration of the render components: MeshFilter, MeshRenderer, LineRenderer, TrailRenderer,
-// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data type Material; the built-in meshes.
+// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data types Material and OutlineSettings; the built-in meshes.
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/BlobShadow.h"
@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OutlineSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextLabel.h"
@@ -29,6 +30,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Component<RenderSettings>("RenderSettings");
   registry.Component<BlobShadow>("BlobShadow");
   registry.Data<Material>("Material");
+  registry.Data<OutlineSettings>("OutlineSettings");
   for (const char* path : {"Meshes/Box", "Meshes/Sphere", "Meshes/Cylinder", "Meshes/Capsule", "Meshes/Quad",
                            "Meshes/Plane"})
     registry.Builtin<Mesh>(path, [path] { return FindBuiltinMesh(path); });

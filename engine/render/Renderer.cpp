@@ -66,6 +66,8 @@ void Renderer::RenderNow() {
   _frame.font = GetFont();
   UiSystem* ui = _engine.FindService<UiSystem>();
   _builder.Build(_engine.GetWorld(), ui ? &ui->DrawList() : nullptr, _frame);
+  if (_backend->DrawsOutline()) _outline.Build(_engine, _frame);
+  else _frame.outline.enabled = false;
   _backend->Render(_frame);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/OutlineMask.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ class Renderer : public Service {
   Engine& _engine;
   std::unique_ptr<RenderBackend> _backend;
   FrameBuilder _builder;
+  OutlineMaskBuilder _outline;  // filled only for backends that draw outlines
   RenderFrame _frame;
   CameraProvider _cameraProvider;
   std::shared_ptr<Font> _font;

@@ -125,4 +125,35 @@ TEST_F(DesktopScreenshotTest, GoalSceneAndBadOptionsAnswer) {
   EXPECT_NE(testing_support::TempDir::Read(none + ".log").find("NoSuchScene"), std::string::npos);
 }
 
+// The outline: the same frame with and without it differs only in a ring of the outline colour
+// around the character and its snowball, nowhere else on the screen.
+TEST_F(DesktopScreenshotTest, OutlineRingsTheCharacterAndNothingElse) {
+  const std::string on = (temp.Path() / "outline.png").string(), off = (temp.Path() / "plain.png").string();
+  ASSERT_EQ(Screenshot(on, "--frames 300 --seed 3"), 0) << testing_support::TempDir::Read(on + ".log");
+  ASSERT_EQ(Screenshot(off, "--frames 300 --seed 3 --set OutlineSettings.Enabled=false"), 0)
+      << testing_support::TempDir::Read(off + ".log");
+  Picture a, b;
+  ASSERT_TRUE(Load(on, a));
+  ASSERT_TRUE(Load(off, b));
+  ASSERT_EQ(a.width, b.width);
+  ASSERT_EQ(a.height, b.height);
+  int changed = 0, orange = 0, x0 = a.width, y0 = a.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const unsigned char* p = a.At(x, y);
+      const unsigned char* q = b.At(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) < 60) continue;
+      ++changed;
+      if (p[0] > 150 && p[0] > p[1] + 40 && p[0] > p[2] + 70) ++orange;  // also where blended at the edge
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  EXPECT_GT(changed, 500) << "a ring of several pixels around the character";
+  EXPECT_GT(orange, changed * 3 / 4) << "the changed pixels carry the outline colour";
+  // The character stands in the lower middle of the screen, a little over 100 x 170 pixels.
+  EXPECT_GT(x0, 150);
+  EXPECT_LT(x1, 390);
+  EXPECT_GT(y0, 480);
+  EXPECT_LT(y1, 820);
+}
+
 }  // namespace

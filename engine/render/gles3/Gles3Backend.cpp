@@ -16,52 +16,11 @@
 #include "engine/render/ShaderSource.h"
 #include "engine/render/TextureImage.h"
 #include "engine/render/gles3/BuiltinShaders.h"
+#include "engine/render/gles3/GlProgram.h"
+#include "engine/render/gles3/OutlinePass.h"
 
 namespace engine {
 namespace {
-
-GLuint CompileStage(GLenum type, const std::string& source, std::string& log) {
-  GLuint shader = glCreateShader(type);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char buffer[1024] = {0};
-    glGetShaderInfoLog(shader, sizeof buffer - 1, nullptr, buffer);
-    log = buffer;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-GLuint LinkProgram(const std::string& vertex, const std::string& fragment, std::string& log) {
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, log);
-  if (!vs) return 0;
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, log);
-  if (!fs) {
-    glDeleteShader(vs);
-    return 0;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char buffer[1024] = {0};
-    glGetProgramInfoLog(program, sizeof buffer - 1, nullptr, buffer);
-    log = buffer;
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
-}
 
 // A program from assets/Shaders/<name>, or the built-in copy when the files are missing or broken.
 GLuint LoadProgram(const char* name, const char* builtinVertex, const char* builtinFragment) {
@@ -134,7 +93,15 @@ struct Gles3Backend::State {
   GLuint Texture(const std::string& path);
   void BindFont(const std::shared_ptr<Font>& font);
   void ForgetDeadMeshes();
+  std::unique_ptr<OutlinePass> outline;
+
   void DrawMeshBatches(const std::vector<MeshBatch>& batches, const RenderFrame& frame, const glm::mat4& vp);
+  // All instance matrices of `batches` into the instance buffer, batch after batch.
+  void UploadInstances(const std::vector<MeshBatch>& batches);
+  // Binds batch `b`'s mesh with its instances from `offset` on; nullptr when it has no such sub-mesh.
+  GpuMesh* BindBatch(const MeshBatch& b, size_t offset);
+  // The batches' geometry with the current program and no material (the outline's mask).
+  void DrawFlat(const std::vector<MeshBatch>& batches);
   void DrawDynamic(const DynamicBatch& batch, const RenderFrame& frame);
 };
 
@@ -282,10 +249,12 @@ Gles3Backend::Gles3Backend() : _state(std::make_unique<State>()) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  s.outline = std::make_unique<OutlinePass>();
 }
 
 Gles3Backend::~Gles3Backend() {
   State& s = *_state;
+  s.outline.reset();
   for (auto& [key, g] : s.meshes) {
     glDeleteVertexArrays(1, &g.vao);
     glDeleteBuffers(1, &g.vertexBuffer);
@@ -322,23 +291,9 @@ void Gles3Backend::State::DrawMeshBatches(const std::vector<MeshBatch>& batches,
   glUniform1i(lit.texture, 0);
   glActiveTexture(GL_TEXTURE0);
 
-  // All instance matrices of the pass in one upload.
-  size_t total = 0;
-  for (const MeshBatch& b : batches) total += b.instances.size();
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  if (total > instanceCapacity) {
-    instanceCapacity = total + total / 2 + 64;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(glm::mat4)), nullptr,
-                 GL_DYNAMIC_DRAW);
-  }
-  size_t offset = 0;
-  for (const MeshBatch& b : batches) {
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(glm::mat4)),
-                    static_cast<GLsizeiptr>(b.instances.size() * sizeof(glm::mat4)), b.instances.data());
-    offset += b.instances.size();
-  }
+  UploadInstances(batches);
 
-  offset = 0;
+  size_t offset = 0;
   for (const MeshBatch& b : batches) {
     GpuMesh& g = Upload(b.mesh);
     const size_t count = b.instances.size();
@@ -362,11 +317,7 @@ void Gles3Backend::State::DrawMeshBatches(const std::vector<MeshBatch>& batches,
       glDisable(GL_BLEND);
       glDepthMask(GL_TRUE);
     }
-    glBindVertexArray(g.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    for (int c = 0; c < 4; ++c)
-      glVertexAttribPointer(static_cast<GLuint>(4 + c), 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                            reinterpret_cast<void*>(offset * sizeof(glm::mat4) + static_cast<size_t>(c) * 16));
+    BindBatch(b, offset);
     if (!g.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
     if (g.hasColors) glEnableVertexAttribArray(3);
     else glDisableVertexAttribArray(3);
@@ -380,6 +331,50 @@ void Gles3Backend::State::DrawMeshBatches(const std::vector<MeshBatch>& batches,
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+}
+
+void Gles3Backend::State::UploadInstances(const std::vector<MeshBatch>& batches) {
+  size_t total = 0;
+  for (const MeshBatch& b : batches) total += b.instances.size();
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  if (total > instanceCapacity) {
+    instanceCapacity = total + total / 2 + 64;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(glm::mat4)), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  size_t offset = 0;
+  for (const MeshBatch& b : batches) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset * sizeof(glm::mat4)),
+                    static_cast<GLsizeiptr>(b.instances.size() * sizeof(glm::mat4)), b.instances.data());
+    offset += b.instances.size();
+  }
+}
+
+GpuMesh* Gles3Backend::State::BindBatch(const MeshBatch& b, size_t offset) {
+  GpuMesh& g = Upload(b.mesh);
+  if (b.subMesh >= g.subMeshes.size()) return nullptr;
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (int c = 0; c < 4; ++c)
+    glVertexAttribPointer(static_cast<GLuint>(4 + c), 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                          reinterpret_cast<void*>(offset * sizeof(glm::mat4) + static_cast<size_t>(c) * 16));
+  return &g;
+}
+
+void Gles3Backend::State::DrawFlat(const std::vector<MeshBatch>& batches) {
+  UploadInstances(batches);
+  size_t offset = 0;
+  for (const MeshBatch& b : batches) {
+    if (GpuMesh* g = BindBatch(b, offset)) {
+      const auto [first, indexCount] = g->subMeshes[b.subMesh];
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                              reinterpret_cast<void*>(first * sizeof(uint32_t)),
+                              static_cast<GLsizei>(b.instances.size()));
+      ++stats.drawCalls;
+    }
+    offset += b.instances.size();
+  }
+  glBindVertexArray(0);
 }
 
 void Gles3Backend::State::DrawDynamic(const DynamicBatch& batch, const RenderFrame& frame) {
@@ -481,6 +476,11 @@ void Gles3Backend::Render(const RenderFrame& frame) {
   glDepthMask(GL_FALSE);
   if (firstWorld < frame.world.size())
     overlayPass(std::vector<DynamicBatch>(frame.world.begin() + static_cast<long>(firstWorld), frame.world.end()), vp);
+
+  // The outline of its layer's objects, over the world and under the UI.
+  if (frame.outline.enabled && s.outline)
+    s.stats.drawCalls += static_cast<size_t>(
+        s.outline->Draw(frame, vp, s.emptyVao, [&] { s.DrawFlat(frame.outline.mask); }));
 
   const glm::mat4 screen =
       glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f, -1.0f, 1.0f);

@@ -21,6 +21,7 @@ class Gles3Backend final : public RenderBackend {
   const RenderStats& Stats() const override;
   // Reads the framebuffer that was just drawn (call before presenting it).
   Result<Image> ReadPixels() override;
+  bool DrawsOutline() const override { return true; }
 
   // False when not even the built-in shaders compiled (the frame is then only cleared).
   bool Usable() const;
