@@ -413,13 +413,17 @@ void Gles3Backend::Render(const RenderFrame& frame) {
   if (s.stats.frames % 120 == 0) s.ForgetDeadMeshes();
   s.width = frame.width;
   s.height = frame.height;
+  const glm::mat4 vp = frame.camera.projection * frame.camera.view;
+  // The outline's mask first, in its own targets, before the picture is begun.
+  if (frame.outline.enabled && s.outline)
+    s.stats.drawCalls += static_cast<size_t>(
+        s.outline->Prepare(frame, vp, s.emptyVao, [&] { s.DrawFlat(frame.outline.mask); }));
   glViewport(0, 0, frame.width, frame.height);
   glDepthMask(GL_TRUE);
   const glm::vec4 clear = frame.camera.drawSky ? frame.environment.skyHorizon : frame.camera.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-  const glm::mat4 vp = frame.camera.projection * frame.camera.view;
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   if (frame.camera.drawSky && s.skyProgram) {
@@ -478,9 +482,7 @@ void Gles3Backend::Render(const RenderFrame& frame) {
     overlayPass(std::vector<DynamicBatch>(frame.world.begin() + static_cast<long>(firstWorld), frame.world.end()), vp);
 
   // The outline of its layer's objects, over the world and under the UI.
-  if (frame.outline.enabled && s.outline)
-    s.stats.drawCalls += static_cast<size_t>(
-        s.outline->Draw(frame, vp, s.emptyVao, [&] { s.DrawFlat(frame.outline.mask); }));
+  if (s.outline) s.stats.drawCalls += static_cast<size_t>(s.outline->Composite(frame, s.emptyVao));
 
   const glm::mat4 screen =
       glm::ortho(0.0f, static_cast<float>(frame.width), static_cast<float>(frame.height), 0.0f, -1.0f, 1.0f);

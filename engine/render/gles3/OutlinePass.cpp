@@ -39,14 +39,15 @@ void main() {
 // Nine equal taps from -4 to +4 steps: a box as wide as the outline, so the blurred mask falls
 // off linearly over the outline's width outside the edge.
 constexpr const char* kBlurFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
+precision highp float;
 uniform sampler2D uSource;
-uniform vec2 uStep;
+uniform vec2 uTexel;  // 1 / texture size
+uniform vec2 uStep;   // texels between taps
 out vec4 fragColor;
 void main() {
+  vec2 uv = gl_FragCoord.xy * uTexel;
   float sum = 0.0;
-  for (int i = -4; i <= 4; ++i) sum += texture(uSource, vUv + uStep * float(i)).r;
+  for (int i = -4; i <= 4; ++i) sum += texture(uSource, uv + uStep * uTexel * float(i)).r;
   fragColor = vec4(sum / 9.0, 0.0, 0.0, 1.0);
 }
 )";
@@ -54,16 +55,18 @@ void main() {
 // The ring: where the blurred mask is above zero and the mask itself is not set. `uSoft` is the
 // blurred value at which the ring reaches full strength (a soft outer edge).
 constexpr const char* kCompositeFragment = R"(#version 300 es
-precision mediump float;
-in vec2 vUv;
+precision highp float;
 uniform sampler2D uBlur;
 uniform sampler2D uMask;
 uniform vec4 uColor;
 uniform float uSoft;
+uniform vec3 uRegion;  // lower left corner of the region in framebuffer pixels, mask texels per pixel
+uniform vec2 uTexel;   // 1 / mask texture size
 out vec4 fragColor;
 void main() {
-  float reach = smoothstep(0.0, uSoft, texture(uBlur, vUv).r);
-  float inside = texture(uMask, vUv).r;
+  vec2 uv = (gl_FragCoord.xy - uRegion.xy) * uRegion.z * uTexel;
+  float reach = smoothstep(0.0, uSoft, texture(uBlur, uv).r);
+  float inside = texture(uMask, uv).r;
   fragColor = vec4(uColor.rgb, uColor.a * reach * (1.0 - inside));
 }
 )";
@@ -93,12 +96,15 @@ OutlinePass::OutlinePass() {
   if (_blurProgram) {
     _blurSource = glGetUniformLocation(_blurProgram, "uSource");
     _blurStep = glGetUniformLocation(_blurProgram, "uStep");
+    _blurTexel = glGetUniformLocation(_blurProgram, "uTexel");
   }
   if (_compositeProgram) {
     _compositeBlur = glGetUniformLocation(_compositeProgram, "uBlur");
     _compositeMask = glGetUniformLocation(_compositeProgram, "uMask");
     _compositeColor = glGetUniformLocation(_compositeProgram, "uColor");
     _compositeSoft = glGetUniformLocation(_compositeProgram, "uSoft");
+    _compositeRegion = glGetUniformLocation(_compositeProgram, "uRegion");
+    _compositeTexel = glGetUniformLocation(_compositeProgram, "uTexel");
   }
 }
 
@@ -132,67 +138,101 @@ void OutlinePass::Resize(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-int OutlinePass::Draw(const RenderFrame& frame, const glm::mat4& viewProjection, GLuint emptyVao,
-                      const std::function<void()>& drawMask) {
+int OutlinePass::Prepare(const RenderFrame& frame, const glm::mat4& viewProjection, GLuint emptyVao,
+                         const std::function<void()>& drawMask) {
+  _prepared = false;
   const OutlineSetup& outline = frame.outline;
   if (!outline.enabled || outline.mask.empty() || !Usable()) return 0;
-  // Half-size mask: a quarter of the pixels for every pass before the composite.
-  const int w = std::max(1, frame.width / 2), h = std::max(1, frame.height / 2);
-  const float scale = static_cast<float>(w) / static_cast<float>(frame.width);
-  Resize(w, h);
+  // The targets cover only the outline's rectangle, at half size: their texel (0, 0) is the
+  // rectangle's lower left corner.
+  const glm::ivec4 r = outline.rect;  // x0, y0 (from the top), x1, y1
+  const int gx0 = r.x, gy0 = frame.height - r.w, gx1 = r.z, gy1 = frame.height - r.y;
+  const int w = std::max(1, (gx1 - gx0 + 1) / 2), h = std::max(1, (gy1 - gy0 + 1) / 2);
+  // Targets just large enough (in steps of 64 texels, so a walking character does not reallocate
+  // them every frame): a software renderer's cost per pass follows the target's size.
+  const int pad = static_cast<int>(std::ceil(std::max(1.0f, outline.width * 0.5f))) + 2;
+  auto fit = [](int need, int have) { return need <= have && need * 2 > have - 64 ? have : (need + 63) / 64 * 64; };
+  Resize(fit(w + pad, _width), fit(h + pad, _height));
+  _region = glm::vec4(static_cast<float>(gx0), static_cast<float>(gy0), static_cast<float>(w) / static_cast<float>(gx1 - gx0),
+                      0.0f);
+  const float radius = std::max(1.0f, outline.width * _region.z);
+  // Clip space of the rectangle stretched over the region's viewport.
+  const float nx0 = 2.0f * gx0 / frame.width - 1.0f, nx1 = 2.0f * gx1 / frame.width - 1.0f;
+  const float ny0 = 2.0f * gy0 / frame.height - 1.0f, ny1 = 2.0f * gy1 / frame.height - 1.0f;
+  glm::mat4 crop(1.0f);
+  crop[0][0] = 2.0f / (nx1 - nx0);
+  crop[1][1] = 2.0f / (ny1 - ny0);
+  crop[3][0] = -1.0f - nx0 * crop[0][0];
+  crop[3][1] = -1.0f - ny0 * crop[1][1];
+  const glm::mat4 regionViewProjection = crop * viewProjection;
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   glDepthMask(GL_FALSE);
-  glViewport(0, 0, w, h);
   glClearColor(0, 0, 0, 0);
-  for (int i = 0; i < 2; ++i) {  // the blur reads around the rectangle: clear what it may read
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[i]);
+  // The blur reads up to its radius beyond the region: each of its sources is cleared that much
+  // larger, in the same pass that then draws it (one pass per target).
+  auto begin = [&](int target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[target]);
+    if (target == 2) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, std::min(_width, w + pad), std::min(_height, h + pad));
     glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glEnable(GL_SCISSOR_TEST);
-  Scissor(outline.rect, h, scale);
+    glDisable(GL_SCISSOR_TEST);
+  };
+  glViewport(0, 0, w, h);
 
   // 1. The mask: the layer's meshes, flat white, whatever stands in front of them.
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
+  begin(0);
   glUseProgram(_maskProgram);
-  glUniformMatrix4fv(_maskViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(_maskViewProjection, 1, GL_FALSE, glm::value_ptr(regionViewProjection));
   drawMask();
 
   // 2 and 3. Blur across, then down, each over the outline's width (in mask texels).
-  const float radius = std::max(1.0f, outline.width * scale);
   glUseProgram(_blurProgram);
   glUniform1i(_blurSource, 0);
+  glUniform2f(_blurTexel, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(emptyVao);
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[1]);
+  begin(1);
   glBindTexture(GL_TEXTURE_2D, _textures[0]);
-  glUniform2f(_blurStep, radius / 4.0f / static_cast<float>(w), 0.0f);
+  glUniform2f(_blurStep, radius / 4.0f, 0.0f);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[2]);
+  begin(2);
   glBindTexture(GL_TEXTURE_2D, _textures[1]);
-  glUniform2f(_blurStep, 0.0f, radius / 4.0f / static_cast<float>(h));
+  glUniform2f(_blurStep, 0.0f, radius / 4.0f);
   glDrawArrays(GL_TRIANGLES, 0, 3);
-
-  // 4. The composite over the picture, blended.
+  glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, frame.width, frame.height);
-  Scissor(outline.rect, frame.height, 1.0f);
+  _prepared = true;
+  return 3;
+}
+
+int OutlinePass::Composite(const RenderFrame& frame, GLuint emptyVao) {
+  if (!_prepared) return 0;
+  _prepared = false;
+  glEnable(GL_SCISSOR_TEST);
+  Scissor(frame.outline.rect, frame.height, 1.0f);
+  glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glUseProgram(_compositeProgram);
   glUniform1i(_compositeBlur, 0);
   glUniform1i(_compositeMask, 1);
-  glUniform4fv(_compositeColor, 1, glm::value_ptr(outline.color));
+  glUniform4fv(_compositeColor, 1, glm::value_ptr(frame.outline.color));
   glUniform1f(_compositeSoft, 0.12f);
+  glUniform3f(_compositeRegion, _region.x, _region.y, _region.z);
+  glUniform2f(_compositeTexel, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, _textures[0]);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _textures[2]);
+  glBindVertexArray(emptyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
-  return 4;
+  return 1;
 }
 
 }  // namespace engine
