@@ -113,7 +113,7 @@ TEST_F(DesktopScreenshotTest, InGameFrameShowsTheSceneAndTheCountdownLabel) {
 
 TEST_F(DesktopScreenshotTest, GoalSceneAndBadOptionsAnswer) {
   const std::string png = (temp.Path() / "goal.png").string();
-  ASSERT_EQ(Screenshot(png, "--scene Goal --frames 120"), 0) << testing_support::TempDir::Read(png + ".log");
+  ASSERT_EQ(Screenshot(png, "--scene Goal --frames 120 --seed 1"), 0) << testing_support::TempDir::Read(png + ".log");
   Picture picture;
   ASSERT_TRUE(Load(png, picture));
   EXPECT_GT(Measure(picture, 0, 0, picture.width, picture.height).colours, 100u);
