@@ -37,8 +37,28 @@ class Mesh {
   void MarkChanged() { ++_version; }
   uint64_t Version() const { return _version; }
 
+  // A sphere around the vertices' box (centre, radius; radius < 0 without vertices), worked out
+  // once per version, so that the many renderers of one mesh share it.
+  glm::vec4 LocalSphere() const {
+    if (_sphereVersion != _version) {
+      _sphere = glm::vec4(0, 0, 0, -1);
+      if (!vertices.empty()) {
+        glm::vec3 lo = vertices[0], hi = lo;
+        for (const glm::vec3& v : vertices) {
+          lo = glm::min(lo, v);
+          hi = glm::max(hi, v);
+        }
+        _sphere = glm::vec4((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f);
+      }
+      _sphereVersion = _version;
+    }
+    return _sphere;
+  }
+
  private:
   uint64_t _version = 1;
+  mutable uint64_t _sphereVersion = 0;
+  mutable glm::vec4 _sphere{0.0f};
 };
 
 }  // namespace engine

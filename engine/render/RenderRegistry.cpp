@@ -23,16 +23,6 @@ void Gather(std::vector<T>& values, const std::vector<uint32_t>& order) {
   values.swap(out);
 }
 
-// Centre and radius of a sphere around the mesh's vertices (their box's), radius < 0 when empty.
-glm::vec4 LocalSphereOf(const Mesh& mesh) {
-  if (mesh.vertices.empty()) return glm::vec4(0, 0, 0, -1);
-  glm::vec3 lo = mesh.vertices[0], hi = lo;
-  for (const glm::vec3& v : mesh.vertices) {
-    lo = glm::min(lo, v);
-    hi = glm::max(hi, v);
-  }
-  return glm::vec4((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f);
-}
 }  // namespace
 
 RenderRegistry::RenderRegistry(Engine& engine) : _engine(engine), _world(&engine.GetWorld()) {
@@ -63,7 +53,7 @@ void RenderRegistry::Add(RenderComponent& c) {
   if (c._kind == RenderKind::Mesh) {
     _instances.world.emplace_back(1.0f);
     _instances.sphere.emplace_back(0, 0, 0, -1);
-    _instances.cell.push_back(0);
+    _instances.cell.push_back(UINT32_MAX);
     _instances.mesh.push_back(nullptr);
     _instances.meshVersion.push_back(0);
     _instances.stale.push_back(1);
@@ -131,12 +121,14 @@ const std::vector<RenderComponent*>& RenderRegistry::Listed(RenderKind kind) {
   return list.items;
 }
 
-uint32_t RenderRegistry::CellOf(const glm::vec3& centre) {
-  const auto cx = static_cast<int64_t>(std::floor(centre.x / kCellSize));
-  const auto cz = static_cast<int64_t>(std::floor(centre.z / kCellSize));
-  const uint64_t key = (static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cz);
+uint32_t RenderRegistry::CellOf(const glm::vec3& centre, uint32_t current) {
+  const auto cx = static_cast<int32_t>(std::floor(centre.x / kCellSize));
+  const auto cz = static_cast<int32_t>(std::floor(centre.z / kCellSize));
+  const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(cx)) << 32) | static_cast<uint32_t>(cz);
+  // Most refreshes stay in their cell (an animated part, a block settling): no lookup then.
+  if (current < _cells.size() && _cells[current].key == key) return current;
   auto [it, inserted] = _cellIndex.try_emplace(key, static_cast<uint32_t>(_cells.size()));
-  if (inserted) _cells.emplace_back();
+  if (inserted) _cells.emplace_back().key = key;
   return it->second;
 }
 
@@ -148,7 +140,7 @@ void RenderRegistry::RefreshInstance(size_t i) {
   _instances.world[i] = r->GetTransform().LocalToWorldMatrix();
   if (!mesh) return;
   _instances.meshVersion[i] = mesh->Version();
-  const glm::vec4 local = LocalSphereOf(*mesh);
+  const glm::vec4 local = mesh->LocalSphere();
   if (local.w < 0.0f) {
     _instances.sphere[i] = local;
     return;
@@ -160,7 +152,7 @@ void RenderRegistry::RefreshInstance(size_t i) {
   const glm::vec3 centre(m * glm::vec4(glm::vec3(local), 1.0f));
   const float radius = local.w * scale;
   _instances.sphere[i] = glm::vec4(centre, radius);
-  const uint32_t cell = CellOf(centre);
+  const uint32_t cell = CellOf(centre, _instances.cell[i]);
   _instances.cell[i] = cell;
   CellBox& box = _cells[cell];
   box.min = glm::min(box.min, centre - glm::vec3(radius));

@@ -44,7 +44,7 @@ class RenderRegistry : public Service {
   struct MeshInstances {
     std::vector<glm::mat4> world;
     std::vector<glm::vec4> sphere;  // world bounding sphere (centre, radius); radius < 0: nothing to draw
-    std::vector<uint32_t> cell;     // into CellBounds
+    std::vector<uint32_t> cell;     // into CellBounds (UINT32_MAX before the first refresh)
     std::vector<const class Mesh*> mesh;  // the mesh the sphere was taken from; nullptr: none
     std::vector<uint64_t> meshVersion;
     std::vector<uint8_t> stale;  // to be looked up again from the renderer
@@ -54,6 +54,7 @@ class RenderRegistry : public Service {
   // cell (it never shrinks, so it may be larger than needed, never smaller).
   struct CellBox {
     glm::vec3 min{1e30f}, max{-1e30f};
+    uint64_t key = 0;  // the cell's x and z index
   };
   const std::vector<CellBox>& CellBounds() const { return _cells; }
   static constexpr float kCellSize = 16.0f;  // metres, along x and z
@@ -71,7 +72,7 @@ class RenderRegistry : public Service {
   void Tidy(List& list);
   void TidyMeshes(List& list);
   void RefreshInstance(size_t index);
-  uint32_t CellOf(const glm::vec3& centre);
+  uint32_t CellOf(const glm::vec3& centre, uint32_t current);
 
   Engine& _engine;
   const World* _world;
