@@ -37,12 +37,10 @@
     _fail: fail,
   };
 
-  // WebGL 2 is required: say so at once rather than after the download.
-  var probe = document.createElement('canvas').getContext('webgl2');
-  if (!probe) {
-    fail('This browser cannot show the game: WebGL 2 is not available. Try another browser, or turn on hardware acceleration.');
-    return;
-  }
+  // The code download starts at once; the WebGL 2 check (creating a context takes a while on some
+  // browsers) runs while it downloads, below.
+  var webglMissing = false;
+  var wasmResponse = fetch('snowroll.wasm');
 
   // Audio: browsers start audio contexts suspended until a gesture (Chromium counts touchend and
   // pointerup, not touchstart), and may interrupt them later. Track every context the module makes,
@@ -101,7 +99,7 @@
     },
     onAbort: function (what) { fail('The game stopped while starting: ' + what); },
     instantiateWasm: function (imports, done) {
-      fetch('snowroll.wasm').then(function (response) {
+      wasmResponse.then(function (response) {
         if (!response.ok) throw new Error('snowroll.wasm: HTTP ' + response.status);
         var total = Number(response.headers.get('Content-Length')) || 0;
         if (!response.body || !total) return response.arrayBuffer();
@@ -125,6 +123,7 @@
       }).then(function (buffer) {
         wasmPart = 1;
         update();
+        if (webglMissing) return new Promise(function () {});  // said already; the game never starts
         return WebAssembly.instantiate(buffer, imports);
       }).then(function (result) {
         done(result.instance, result.module);
@@ -142,4 +141,16 @@
   script.src = 'snowroll.js';
   script.onerror = function () { fail('The game could not be downloaded: snowroll.js. Check the connection and reload.'); };
   document.body.appendChild(script);
+
+  // WebGL 2 is required: checked while the game downloads, and said before the download ends.
+  setTimeout(function () {
+    var probe = document.createElement('canvas').getContext('webgl2');
+    if (probe) {
+      var lose = probe.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();  // give the context back at once: the game makes its own
+      return;
+    }
+    webglMissing = true;
+    fail('This browser cannot show the game: WebGL 2 is not available. Try another browser, or turn on hardware acceleration.');
+  }, 0);
 })();
