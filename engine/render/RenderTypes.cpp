@@ -1,8 +1,9 @@
 // Registration of the render components: MeshFilter, MeshRenderer, LineRenderer, TrailRenderer,
-// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data types Material and OutlineSettings; the built-in meshes.
+// TextLabel, ParticleSystem, Light, RenderSettings, BlobShadow; data types Material and OutlineSettings; textures, sprites, sprite sheets and fonts; the built-in meshes.
 #include "engine/render/RenderTypes.h"
 
 #include "engine/render/BlobShadow.h"
+#include "engine/render/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -11,6 +12,7 @@
 #include "engine/render/OutlineSettings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TrailRenderer.h"
 
@@ -31,6 +33,8 @@ void RegisterRenderTypes(TypeRegistry& registry) {
   registry.Component<BlobShadow>("BlobShadow");
   registry.Data<Material>("Material");
   registry.Data<OutlineSettings>("OutlineSettings");
+  RegisterSpriteTypes(registry);
+  registry.Loader<Font>(".ttf", [](const std::string& file) { return Font::LoadFile(file); });
   for (const char* path : {"Meshes/Box", "Meshes/Sphere", "Meshes/Cylinder", "Meshes/Capsule", "Meshes/Quad",
                            "Meshes/Plane"})
     registry.Builtin<Mesh>(path, [path] { return FindBuiltinMesh(path); });

@@ -14,22 +14,29 @@
 
 namespace engine {
 
+Result<Image> DecodeImageFile(const std::string& file, bool bottomFirst) {
+  FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return MakeError("texture '" + file + "': no such file");
+  stbi_set_flip_vertically_on_load(bottomFirst ? 1 : 0);
+  int w = 0, h = 0, channels = 0;
+  unsigned char* pixels = stbi_load_from_file(f, &w, &h, &channels, 4);
+  std::fclose(f);
+  if (!pixels) return MakeError("texture '" + file + "': cannot decode (" + stbi_failure_reason() + ")");
+  Image image;
+  image.width = w;
+  image.height = h;
+  image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(pixels);
+  return image;
+}
+
 Result<Image> LoadTextureImage(std::string_view path) {
   for (std::string_view ext : {"", ".png", ".jpg"}) {
     const std::string file = RenderAssetFile(path, ext);
-    FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) continue;
-    stbi_set_flip_vertically_on_load(1);
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = stbi_load_from_file(f, &w, &h, &channels, 4);
-    std::fclose(f);
-    if (!pixels) return MakeError("texture '" + file + "': cannot decode (" + stbi_failure_reason() + ")");
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(pixels);
-    return image;
+    if (FILE* f = std::fopen(file.c_str(), "rb")) {
+      std::fclose(f);
+      return DecodeImageFile(file, true);
+    }
   }
   return MakeError("texture '" + std::string(path) + "': no .png or .jpg file under " + RenderAssetRoot());
 }

@@ -11,5 +11,7 @@ namespace engine {
 
 // Tries the path as given, then with .png and .jpg; the error names the path and what failed.
 Result<Image> LoadTextureImage(std::string_view path);
+// Decodes one image file to RGBA, top row first unless `bottomFirst`; the error names the file.
+Result<Image> DecodeImageFile(const std::string& file, bool bottomFirst = false);
 
 }  // namespace engine

@@ -24,7 +24,8 @@ LoadedAsset VeskResourceCommon::Load(std::string_view path, AssetLoadType loadTy
   LoadedAsset out;
   TryAs<engine::Prefab>(path, loadType, out) || TryAs<engine::Material>(path, loadType, out) ||
       TryAs<engine::Mesh>(path, loadType, out) || TryAs<engine::AudioClip>(path, loadType, out) ||
-      TryAs<TextAsset>(path, loadType, out);
+      TryAs<TextAsset>(path, loadType, out) || TryAs<engine::Texture2D>(path, loadType, out) ||
+      TryAs<engine::Font>(path, loadType, out);
   return out;
 }
 
@@ -42,4 +43,51 @@ std::shared_ptr<engine::AudioClip> VeskResourceCommon::LoadAudioClip(std::string
 }
 std::shared_ptr<TextAsset> VeskResourceCommon::LoadTextAsset(std::string_view path, AssetLoadType loadType) {
   return Load<TextAsset>(path, loadType);
+}
+std::shared_ptr<engine::Texture2D> VeskResourceCommon::LoadTexture(std::string_view path, AssetLoadType loadType) {
+  auto texture = Load<engine::Texture2D>(path, loadType);
+  if (texture && texture->Path().empty()) texture->SetPath(std::string(path));
+  return texture;
+}
+std::shared_ptr<engine::Texture2D> VeskResourceCommon::LoadTexture2D(std::string_view path, AssetLoadType loadType) {
+  return LoadTexture(path, loadType);
+}
+std::shared_ptr<engine::Font> VeskResourceCommon::LoadFont(std::string_view path, AssetLoadType loadType) {
+  return Load<engine::Font>(path, loadType);
+}
+
+namespace {
+std::string& SpriteError() {
+  static std::string error;
+  return error;
+}
+}  // namespace
+
+const std::string& VeskResourceCommon::LastSpriteError() { return SpriteError(); }
+
+std::shared_ptr<engine::Sprite> VeskResourceCommon::LoadSprite(std::string_view path, AssetLoadType loadType) {
+  (void)loadType;  // every load type is served from the built-in assets
+  SpriteError().clear();
+  engine::AssetDatabase* database = Database();
+  if (!database) return nullptr;
+  auto sprite = engine::LoadSprite(*database, path);
+  if (!sprite) {
+    SpriteError() = sprite.ErrorMessage();
+    return nullptr;
+  }
+  return sprite.Value();
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> VeskResourceCommon::LoadSpriteAll(std::string_view path,
+                                                                             AssetLoadType loadType) {
+  (void)loadType;
+  SpriteError().clear();
+  engine::AssetDatabase* database = Database();
+  if (!database) return {};
+  return engine::LoadSpriteAll(*database, path, &SpriteError());
+}
+
+std::string VeskResourceCommon::MissingSpriteText(std::string_view path, AssetLoadType loadType) {
+  return std::string(path) + "\xE3\x81\x8C\xE3\x81\x82\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\n(" +
+         std::string(engine::EnumToString(loadType)) + ")";
 }

@@ -1,19 +1,25 @@
 // VeskResourceCommon: loading assets by path (relative to the built-in asset root, without
 // extension) through the running engine's asset database. The load type names where an asset
 // should come from, but every load is served from the built-in assets; a missing asset, or one of
-// another type, gives nullptr silently. The engine has no texture, sprite or animation-controller
-// assets, so the kinds offered are templates, materials, meshes, audio clips and text.
+// another type, gives nullptr silently. The kinds offered: templates, materials, meshes, audio
+// clips, text, textures (PNG), sprites (a texture's rectangle, or a whole texture), sprite sheets
+// and fonts. The engine has no animation-controller asset apart from its Animator component, so
+// there is no LoadAnimatorController.
 #pragma once
 
 #include <memory>
 #include <string_view>
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
+#include "engine/render/Font.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "game/framework/AssetLoadType.h"
 #include "game/framework/TextAsset.h"
 
@@ -59,6 +65,19 @@ class VeskResourceCommon {
   static std::shared_ptr<engine::Mesh> LoadMesh(std::string_view path, AssetLoadType loadType);
   static std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, AssetLoadType loadType);
   static std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, AssetLoadType loadType);
+  static std::shared_ptr<engine::Texture2D> LoadTexture(std::string_view path, AssetLoadType loadType);
+  static std::shared_ptr<engine::Texture2D> LoadTexture2D(std::string_view path, AssetLoadType loadType);
+  static std::shared_ptr<engine::Font> LoadFont(std::string_view path, AssetLoadType loadType);
+  // A sprite document or a whole texture; none when missing or broken (broken ones are reported
+  // through LastSpriteError, never logged).
+  static std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path, AssetLoadType loadType);
+  // Every sprite at `path` (a sheet's in order); empty when the path holds none.
+  static std::vector<std::shared_ptr<engine::Sprite>> LoadSpriteAll(std::string_view path, AssetLoadType loadType);
+  // Why the last sprite load gave none ("" when it gave one).
+  static const std::string& LastSpriteError();
+  // The text shown in place of sprites that cannot be loaded at all: the path, "がありません\n(",
+  // the load type's name and ")".
+  static std::string MissingSpriteText(std::string_view path, AssetLoadType loadType);
 
  private:
   // The running engine's database, or nullptr when no engine runs.

@@ -165,7 +165,14 @@ GLuint Gles3Backend::State::Texture(const std::string& path) {
   auto image = LoadTextureImage(path);
   GLuint tex = whiteTexture;
   if (!image) {
-    Log::Error("RENDER: " + image.ErrorMessage() + "; drawing it white");
+    // A texture that is missing or broken shows as a magenta and white check, so it is seen.
+    Log::Error("RENDER: " + image.ErrorMessage() + "; drawing a magenta check in its place");
+    const uint8_t check[16] = {255, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 255, 255};
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, check);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   } else {
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
