@@ -20,6 +20,7 @@ void RegisterGameCoreTypes(engine::TypeRegistry& registry) {
   registry.Data<CharaTypeData>("CharaTypeData");
   registry.Data<CameraData>("CameraData");
   registry.Data<StageData>("StageData");
+  registry.Data<StageListData>("StageListData");
   registry.Data<GoalSceneData>("GoalSceneData");
   registry.Component<Parameter>("Parameter");
   registry.Component<ResourcesData>("ResourcesData");

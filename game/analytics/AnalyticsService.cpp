@@ -14,6 +14,8 @@ std::function<void(std::string_view)>& LogHook() {
 
 AnalyticsService::AnalyticsService() : AnalyticsService(engine::Sdk::Analytics(), engine::Engine::Current()) {}
 
+AnalyticsService::AnalyticsService(engine::Engine& engine) : AnalyticsService(engine::Sdk::Analytics(), engine) {}
+
 AnalyticsService::AnalyticsService(std::shared_ptr<engine::AnalyticsSdk> sdk, engine::Engine& engine)
     : _sdk(std::move(sdk)), _engine(engine) {
   InitAnalyticsSDK();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Result.h"
 #include "engine/core/Scheduler.h"
 #include "engine/sdk/AnalyticsSdk.h"
@@ -18,11 +19,7 @@
 #include "game/analytics/GameState.h"
 #include "game/analytics/RemoteConfigsReadyRoutine.h"
 
-namespace engine {
-class Engine;
-}
-
-class AnalyticsService {
+class AnalyticsService : public engine::Service {
  public:
   static constexpr const char* PlayCount = "InGame_PlayCount";
   static constexpr const char* StartUpCount = "OutGame_StartUpCount";
@@ -32,6 +29,9 @@ class AnalyticsService {
 
   // The installed SDK (engine::Sdk) on the running engine.
   AnalyticsService();
+  // The installed SDK on `engine`: the game's one instance is the engine service
+  // (engine.GetService<AnalyticsService>()), created on first use.
+  explicit AnalyticsService(engine::Engine& engine);
   AnalyticsService(std::shared_ptr<engine::AnalyticsSdk> sdk, engine::Engine& engine);
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;

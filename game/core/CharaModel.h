@@ -63,9 +63,12 @@ class CharaModel : public Vesk::MVVM::Model {
   // `count`, not below 0, then the level update.
   void RemoveScore(int count);
   void NextField() { SetField(_currentFieldIndex.Value() + 1); }
-  // Blocks this character picked up in the play (what the end-of-play popups report).
+
+  // What the play achieved beyond the score: blocks picked up and score paid into bridge decks.
   int PickedBlocks() const { return _pickedBlocks; }
   void CountPickedBlock() { ++_pickedBlocks; }
+  float BridgeSpent() const { return _bridgeSpent; }
+  void AddBridgeSpent(float score) { _bridgeSpent += score; }
   // Moves to the stage's field `index` if it exists (the field is set before the index is
   // published); otherwise nothing changes.
   void SetField(int index);
@@ -86,6 +89,7 @@ class CharaModel : public Vesk::MVVM::Model {
   engine::Ref<BaseAfterGimmick> _currentAfterGimmick;
   engine::Ref<::BattleField> _currentBattleField;
   int _pickedBlocks = 0;
+  float _bridgeSpent = 0.0f;
   float _moveScore = 0.0f;
   float _moveScoreDistance = 0.0f;
   std::optional<CharaParamDTO> _param;  // a copy of the row, so the model never dangles

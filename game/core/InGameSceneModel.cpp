@@ -1,10 +1,15 @@
 #include "game/core/InGameSceneModel.h"
 
 #include "game/core/Parameter.h"
+#include "game/core/StageProgression.h"
+#include "game/framework/VeskGameManager.h"
 
-InGameSceneModel::InGameSceneModel() {
+InGameSceneModel::InGameSceneModel() : InGameSceneModel(VeskGameManager::CurrentStageNum()) {}
+
+InGameSceneModel::InGameSceneModel(int stageNum) : _stageNum(stageNum < 1 ? 1 : stageNum) {
   Parameter* parameter = Parameter::I();
-  _stage = parameter ? parameter->Stage() : nullptr;
+  if (const StageData* base = parameter ? parameter->Stage() : nullptr)
+    _stage = StageProgression::StageFor(*base, parameter->StageList(), _stageNum);
   _charas.push_back(std::make_shared<CharaModel>(1, 0));
 }
 

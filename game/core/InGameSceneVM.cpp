@@ -1,9 +1,17 @@
+// The play's start (stage, characters, opening camera, countdown) and its end: what the popup shows,
+// the stage number after a win, the bonus run handed on, and the analytics game states.
 #include "game/core/InGameSceneVM.h"
 
+#include "engine/core/Engine.h"
 #include "engine/task/Delay.h"
+#include "game/analytics/AnalyticsService.h"
 #include "game/camera/CameraController.h"
+#include "game/core/BonusRun.h"
 #include "game/core/Parameter.h"
+#include "game/framework/GlobalSceneName.h"
 #include "game/framework/UIController.h"
+#include "game/framework/VeskGameManager.h"
+#include "game/framework/VeskPopupManager.h"
 #include "game/stage/StageManager.h"
 #include "game/util/VeskAdvancedDebugLog.h"
 
@@ -37,7 +45,60 @@ void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
 
   engine::Forget(InitCamera());
   VM<InGameSceneModel>::Init(std::move(prop));
+  engine::Engine::Current().GetService<AnalyticsService>().SendGameState(_prop->StageNum(), GameState::Start);
   if (UIController* ui = UIController::I()) ui->StartTimer();
+}
+
+void InGameSceneVM::SetEvent() {
+  if (VeskPopupManager* popups = VeskPopupManager::I())
+    popups->OnPlayEnd().Subscribe([this](PlayResult result) { OnPlayEnd(result); }).AddTo(*this);
+  // Once the match has begun the run is over: the countdown no longer ends the play.
+  if (!_prop->Charas().empty())
+    _prop->Charas().front()
+        ->CurrentStateType()
+        .Where([](CharaStateType type) { return type == CharaStateType::Battle; })
+        .Subscribe([](CharaStateType) {
+          if (UIController* ui = UIController::I()) ui->StopTimer();
+        })
+        .AddTo(*this);
+}
+
+PlaySummary InGameSceneVM::Summary() const {
+  PlaySummary summary;
+  if (!_prop) return summary;
+  summary.StageNum = _prop->StageNum();
+  if (!_prop->Charas().empty()) {
+    const CharaModel& player = *_prop->Charas().front();
+    summary.Score = player.Score().Value();
+    summary.Level = player.Level().Value();
+    summary.Blocks = player.PickedBlocks();
+  }
+  return summary;
+}
+
+void InGameSceneVM::OnPlayEnd(PlayResult result) {
+  _prop->SetResult(result);
+  const PlaySummary summary = Summary();
+  engine::Engine& engine = engine::Engine::Current();
+  AnalyticsService& analytics = engine.GetService<AnalyticsService>();
+  VeskPopupManager* popups = VeskPopupManager::I();
+  ClearPopup* popup = popups ? popups->GetClearPopup() : nullptr;
+  switch (result) {
+    case PlayResult::Win:
+      analytics.SendGameState(summary.StageNum, GameState::Clear);
+      // Saved the moment it is won: a player who closes the game now still finds the next stage.
+      VeskGameManager::SetCurrentStageNum(summary.StageNum + 1);
+      engine.GetService<BonusRun>().Hand({summary.StageNum, summary.Score, summary.Level});
+      if (popup) popup->SetNextScene(GlobalSceneName::GOAL);
+      break;
+    case PlayResult::TimeOut:
+      analytics.SendGameState(summary.StageNum, GameState::TimeOut);
+      break;
+    case PlayResult::Lose:
+    case PlayResult::None:
+      return;  // the game-over popup tells of a lost match
+  }
+  if (popup) popup->SetSummary(summary);
 }
 
 engine::Task<> InGameSceneVM::InitCamera() {

@@ -1,7 +1,9 @@
-// InGameSceneVM: starts every play of the in-game scene. Before its first frame it builds the
-// scene model, lays out the stage, brings each character to life on the first field, starts the
-// opening camera without waiting for it, and starts the countdown. A stage that cannot be laid out
-// stops the start here: nothing runs, and StartError() says why.
+// InGameSceneVM: starts and ends every play of the in-game scene. Before its first frame it builds
+// the scene model (the stored stage number picks the stage), lays out the stage, brings each
+// character to life on the first field, starts the opening camera without waiting for it, and
+// starts the countdown. When the play ends it fills the clear popup with what the play achieved;
+// a won stage advances the stored stage number and hands its score and level on to the bonus run.
+// A stage that cannot be laid out stops the start here: nothing runs, and StartError() says why.
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "game/core/CharaVM.h"
 #include "game/core/InGameSceneModel.h"
 #include "game/core/VM.h"
+#include "game/framework/ClearPopup.h"
 
 class StageManager;
 
@@ -20,6 +23,9 @@ class InGameSceneVM : public Vesk::MVVM::VM<InGameSceneModel> {
  public:
   void Start() override;
   void Init(std::shared_ptr<InGameSceneModel> prop) override;
+
+  // What the play has achieved so far (stage, the player's score, level and blocks).
+  PlaySummary Summary() const;
 
   // Why the play did not start (empty when it did).
   const std::string& StartError() const { return _startError; }
@@ -36,8 +42,13 @@ class InGameSceneVM : public Vesk::MVVM::VM<InGameSceneModel> {
     d.Field("_joystickCanvasGroup", &InGameSceneVM::_joystickCanvasGroup);
   }
 
+ protected:
+  // The popup manager's play end and the player's entry into the match.
+  void SetEvent() override;
+
  private:
   engine::Task<> InitCamera();
+  void OnPlayEnd(PlayResult result);
 
   std::vector<engine::Ref<CharaVM>> _charas;
   engine::Ref<StageManager> _stage;

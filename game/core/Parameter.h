@@ -12,6 +12,7 @@
 #include "game/core/GeneralData.h"
 #include "game/core/GoalSceneData.h"
 #include "game/core/StageData.h"
+#include "game/core/StageListData.h"
 #include "game/core/VeskSingletonBehaviour.h"
 
 class Parameter : public VeskSingletonBehaviour<Parameter> {
@@ -20,6 +21,8 @@ class Parameter : public VeskSingletonBehaviour<Parameter> {
   const CharaTypeData* CharaType() const { return _charaType.get(); }
   const CharaParamData* Charas() const { return _charas.get(); }
   const StageData* Stage() const { return _stage.get(); }
+  // The run of stages the stage number walks through (nullptr: only the stage above).
+  const StageListData* StageList() const { return _stageList.get(); }
   const ::GoalSceneData* GoalSceneData() const { return _goalSceneData.get(); }
 
   // For code that builds a scene by hand (tests, tools); scenes set the fields from their file.
@@ -27,6 +30,7 @@ class Parameter : public VeskSingletonBehaviour<Parameter> {
   void SetCharaType(std::shared_ptr<CharaTypeData> data) { _charaType = std::move(data); }
   void SetCharas(std::shared_ptr<CharaParamData> data) { _charas = std::move(data); }
   void SetStage(std::shared_ptr<StageData> data) { _stage = std::move(data); }
+  void SetStageList(std::shared_ptr<StageListData> data) { _stageList = std::move(data); }
   void SetGoalSceneData(std::shared_ptr<::GoalSceneData> data) { _goalSceneData = std::move(data); }
 
   template <class D>
@@ -36,6 +40,7 @@ class Parameter : public VeskSingletonBehaviour<Parameter> {
     d.Field("_charaType", &Parameter::_charaType);
     d.Field("_charas", &Parameter::_charas);
     d.Field("_stage", &Parameter::_stage);
+    d.Field("_stageList", &Parameter::_stageList);
     d.Field("_goalSceneData", &Parameter::_goalSceneData);
   }
 
@@ -44,5 +49,6 @@ class Parameter : public VeskSingletonBehaviour<Parameter> {
   std::shared_ptr<CharaTypeData> _charaType;
   std::shared_ptr<CharaParamData> _charas;
   std::shared_ptr<StageData> _stage;
+  std::shared_ptr<StageListData> _stageList;
   std::shared_ptr<::GoalSceneData> _goalSceneData;
 };

@@ -68,6 +68,10 @@ struct FieldSettingData {
   bool IsFieldBlockPositionRandom = false;
   glm::vec3 PositionRandomValue{2.0f, 0.0f, 2.0f};  // largest offset per axis
   std::string BlockPrefabPath = "Prefabs/Item/FieldBlock";
+  // With random kinds: every n-th block of the grid (in grid order) is of the first, plain kind
+  // instead of its drawn one (the draw is still made); 0 or less: none.
+  int PlainBlockEvery = 0;
+  int BlockLevelBonus = 0;  // added to the level of every generated block above level 0
 
   template <class D>
   static void Describe(D& d) {
@@ -76,6 +80,8 @@ struct FieldSettingData {
     d.Field("IsFieldBlockPositionRandom", &FieldSettingData::IsFieldBlockPositionRandom);
     d.Field("PositionRandomValue", &FieldSettingData::PositionRandomValue).Range(0, engine::Limits::kMaxDistance, "metres");
     d.Field("BlockPrefabPath", &FieldSettingData::BlockPrefabPath);
+    d.Field("PlainBlockEvery", &FieldSettingData::PlainBlockEvery);
+    d.Field("BlockLevelBonus", &FieldSettingData::BlockLevelBonus);
   }
 };
 

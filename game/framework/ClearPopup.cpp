@@ -1,5 +1,8 @@
-// The clear popup's button: reload first, close after; the load takes effect at the end of the frame.
+// The clear popup's content and its button: on to the bonus run after a win, the same stage again
+// after a time-out; the load takes effect at the end of the frame.
 #include "game/framework/ClearPopup.h"
+
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +10,11 @@
 void ReloadSceneAndClose(engine::Component& popup) {
   engine::Engine::Current().GetWorld().ReloadActiveScene();
   popup.GetGameObject().SetActive(false);
+}
+
+std::string WholeScoreText(float score) {
+  if (!std::isfinite(score) || score < 0.0f) return "0";
+  return std::to_string(static_cast<long long>(std::floor(score)));
 }
 
 void ClearPopup::Start() {
@@ -18,4 +26,29 @@ void ClearPopup::Start() {
   }
 }
 
-void ClearPopup::OnNext() { ReloadSceneAndClose(*this); }
+void ClearPopup::SetResult(PlayResult result) {
+  _result = result;
+  const bool timeOut = result == PlayResult::TimeOut;
+  if (engine::UiText* title = _title.Get()) title->SetText(timeOut ? kTimeOutTitle : kWinTitle);
+  if (engine::UiText* label = _nextLabel.Get()) label->SetText(timeOut ? "RETRY" : "NEXT");
+}
+
+std::string ClearPopup::SummaryText(PlayResult result, const PlaySummary& summary) {
+  std::string text = result == PlayResult::TimeOut ? "Time ran out\n" : "";
+  text += "STAGE " + std::to_string(summary.StageNum) + "\nSCORE " + WholeScoreText(summary.Score) + "\nLEVEL " +
+          std::to_string(summary.Level) + "\nBLOCKS " + std::to_string(summary.Blocks);
+  return text;
+}
+
+void ClearPopup::SetSummary(const PlaySummary& summary) {
+  if (engine::UiText* stats = _stats.Get()) stats->SetText(SummaryText(_result, summary));
+}
+
+void ClearPopup::OnNext() {
+  if (_result == PlayResult::Win && !_nextScene.empty()) {
+    engine::Engine::Current().GetWorld().LoadScene(_nextScene);
+    GetGameObject().SetActive(false);
+    return;
+  }
+  ReloadSceneAndClose(*this);
+}

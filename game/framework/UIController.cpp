@@ -104,5 +104,5 @@ void UIController::StartTimer() {
 // The one place the countdown opens the clear popup.
 void UIController::OnTimeUp() {
   _timeIsUp = true;
-  if (VeskPopupManager* popups = VeskPopupManager::I()) popups->ShowClearPopup();
+  if (VeskPopupManager* popups = VeskPopupManager::I()) popups->ShowTimeOutPopup();
 }

@@ -1,6 +1,6 @@
 // UIController: the in-game HUD singleton. It runs the play countdown over the general data's
 // PlayTime: the remaining time shows in a screen-space label as "00:{0:00}", and when the time is
-// used up the clear popup opens. The countdown belongs to this component and ends when it is
+// used up the clear popup opens, saying so. The countdown belongs to this component and ends when it is
 // destroyed, so an earlier play can never open a popup in a later one.
 //
 // It also keeps the rest of the HUD in step with the player: the score, the level with a bar that

@@ -16,15 +16,30 @@ bool IsOpen(const engine::Component* popup) {
 }
 }  // namespace
 
-void VeskPopupManager::ShowClearPopup() {
-  ClearPopup* popup = _clearPopup.Get();
-  if (popup == nullptr) return;
-  if (!popup->GetGameObject().ActiveSelf()) ++_clearPopupOpenCount;
-  popup->GetGameObject().SetActive(true);
+bool VeskPopupManager::EndPlay(PlayResult result) {
+  if (_result != PlayResult::None) return false;
+  _result = result;
+  return true;
 }
 
+void VeskPopupManager::OpenClearPopup(PlayResult result) {
+  if (!EndPlay(result)) return;
+  if (ClearPopup* popup = _clearPopup.Get()) {
+    if (!popup->GetGameObject().ActiveSelf()) ++_clearPopupOpenCount;
+    popup->SetResult(result);
+    popup->GetGameObject().SetActive(true);
+  }
+  _onPlayEnd.OnNext(result);
+}
+
+void VeskPopupManager::ShowClearPopup() { OpenClearPopup(PlayResult::Win); }
+
+void VeskPopupManager::ShowTimeOutPopup() { OpenClearPopup(PlayResult::TimeOut); }
+
 void VeskPopupManager::ShowGameOverPopup() {
+  const bool first = EndPlay(PlayResult::Lose);
   if (GameOverPopup* popup = _gameOverPopup.Get()) popup->GetGameObject().SetActive(true);
+  if (first) _onPlayEnd.OnNext(PlayResult::Lose);
 }
 
 bool VeskPopupManager::IsClearPopupOpen() const { return IsOpen(_clearPopup.Get()); }

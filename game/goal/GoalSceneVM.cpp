@@ -1,8 +1,12 @@
-// GoalSceneVM: building the goal scene's model and the fixed start-up order.
+// GoalSceneVM: building the goal scene's model (from a won play's ticket when there is one), the
+// fixed start-up order, and the bonus run's end.
 #include "game/goal/GoalSceneVM.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/rx/MessageBroker.h"
 #include "game/core/Parameter.h"
+#include "game/goal/GoalSceneEffectEvent.h"
 #include "game/goal/IslandView.h"
 #include "game/util/VeskAdvancedDebugLog.h"
 
@@ -19,7 +23,11 @@ void GoalSceneVM::Start() {
                                 "': Parameter has no _goalSceneData; the goal run does not start", &GetGameObject());
     return;
   }
-  Init(std::make_shared<GoalSceneModel>(*data));
+  _ticket = engine::Engine::Current().GetService<BonusRun>().Take();
+  Init(_ticket ? std::make_shared<GoalSceneModel>(_ticket->Level, _ticket->Score)
+               : std::make_shared<GoalSceneModel>(*data));
+  // A ball without snow cannot roll out: its bonus run ends where it starts.
+  if (_ticket && _prop && _prop->Chara()->Score().Value() <= 0.0f) ShowResult();
 }
 
 void GoalSceneVM::Init(std::shared_ptr<GoalSceneModel> prop) {
@@ -43,4 +51,34 @@ void GoalSceneVM::Init(std::shared_ptr<GoalSceneModel> prop) {
 
   VM<GoalSceneModel>::Init(prop);
   prop->Chara()->SetState(CharaStateType::Goal);
+}
+
+void GoalSceneVM::SetEvent() {
+  engine::MessageBroker::Default()
+      .Receive<GoalSceneEffectEvent>()
+      .Where([](const GoalSceneEffectEvent& e) { return e.Type() == GoalEffectType::WaterBubble; })
+      .Subscribe([this](const GoalSceneEffectEvent&) { ShowResult(); })
+      .AddTo(*this);
+}
+
+float GoalSceneVM::LastIslandMultiplier() const {
+  float multiplier = 1.0f;
+  long long latest = -1;
+  if (engine::Transform* root = _islandRoot.Get()) {
+    for (size_t i = 0; i < root->ChildCount(); ++i) {
+      engine::Transform* child = root->GetChild(i);
+      IslandView* island = child ? child->GetComponent<IslandView>() : nullptr;
+      if (island && island->EnteredStep() > latest) {
+        latest = island->EnteredStep();
+        multiplier = island->ScoreRate();
+      }
+    }
+  }
+  return multiplier;
+}
+
+void GoalSceneVM::ShowResult() {
+  BonusResultPopup* popup = _resultPopup.Get();
+  if (!_ticket || !popup || popup->IsOpen()) return;
+  popup->Show({_ticket->StageNum, _ticket->Score, LastIslandMultiplier()});
 }

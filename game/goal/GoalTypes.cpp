@@ -4,6 +4,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/core/states/GoalState.h"
 #include "game/goal/BonusMoney.h"
+#include "game/goal/BonusResultPopup.h"
 #include "game/goal/GoalSceneVM.h"
 #include "game/goal/IceRoad.h"
 #include "game/goal/IslandManager.h"
@@ -13,6 +14,7 @@
 
 void RegisterGoalTypes(engine::TypeRegistry& registry) {
   registry.Component<GoalSceneVM>("GoalSceneVM");
+  registry.Component<BonusResultPopup>("BonusResultPopup");
   registry.Component<IslandView>("IslandView");
   registry.Component<IslandManager>("IslandManager");
   registry.Component<WaterEffectManager>("WaterEffectManager");

@@ -43,6 +43,7 @@ void IslandView::Init() {
 }
 
 void IslandView::Enter() {
+  _enteredStep = static_cast<long long>(engine::Engine::Current().GetTime().fixedStepCount);
   engine::MeshRenderer* renderer = _renderer.Get();
   if (!_mat || !renderer) return;
   float h = 0, s = 0, v = 0;

@@ -23,6 +23,9 @@ class IslandView : public engine::Component {
 
   void Init();
   void Enter();
+  // The physics step of the latest landing on this island (-1: never landed on); the island landed
+  // on last is where the goal run ends.
+  long long EnteredStep() const { return _enteredStep; }
 
   float ScoreRate() const { return _scoreRate; }
   void SetScoreRate(float rate) { _scoreRate = rate; }
@@ -44,4 +47,5 @@ class IslandView : public engine::Component {
   engine::Ref<engine::TextLabel> _scoreRateText;
   engine::Ref<engine::MeshRenderer> _renderer;
   std::shared_ptr<engine::Material> _mat;
+  long long _enteredStep = -1;
 };

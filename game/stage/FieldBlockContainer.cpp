@@ -74,7 +74,10 @@ engine::Status FieldBlockContainer::CreateBlocks(const FieldSettingData& data, c
   for (int i = 0; i < width; ++i) {
     for (int j = 0; j < depth; ++j) {
       const engine::Prefab* prefab = kinds[0].get();
-      if (data.IsFieldBlockRandom) prefab = kinds[engine::Random::Range(kFirstKind, kKindEnd)].get();
+      if (data.IsFieldBlockRandom) {
+        prefab = kinds[engine::Random::Range(kFirstKind, kKindEnd)].get();
+        if (data.PlainBlockEvery > 0 && (i * depth + j) % data.PlainBlockEvery == 0) prefab = kinds[kFirstKind].get();
+      }
       float x = _widthPadding * static_cast<float>(i) - ox;
       float z = _depthPadding * static_cast<float>(j) - oz;
       engine::Result<engine::GameObject*> made = game::InstantiateStagePrefab(*prefab, &parent);
@@ -99,6 +102,7 @@ engine::Status FieldBlockContainer::CreateBlocks(const FieldSettingData& data, c
                                  "' has no FieldBlock component on its root");
       }
       block->Init(owners[static_cast<size_t>(i) * static_cast<size_t>(depth) + static_cast<size_t>(j)]);
+      if (data.BlockLevelBonus > 0 && block->Level() > 0) block->SetLevel(block->Level() + data.BlockLevelBonus);
       _created.emplace_back(block);
     }
   }

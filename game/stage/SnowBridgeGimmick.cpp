@@ -68,7 +68,9 @@ void SnowBridgeGimmick::UpdateRoadLength(float posZ) {
     const float score = builder->Score().Value();
     if (!(score > 0.0f)) break;  // out of snow: the deck stops at the last paid metre
     builder->RemoveScore(_scorePerMetre);
-    _scoreSpent += score - builder->Score().Value();
+    const float paid = score - builder->Score().Value();
+    _scoreSpent += paid;
+    builder->AddBridgeSpent(paid);
     ++_paidMetres;
   }
   if (_maxPosZ <= before) return;

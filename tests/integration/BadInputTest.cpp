@@ -120,11 +120,12 @@ TEST_F(BrokenAssetsTest, StageNamingAnUnknownFieldNamesTheMemberAndFile) {
 }
 
 TEST_F(BrokenAssetsTest, MissingFieldTemplateNamesTheMemberAndPath) {
-  std::filesystem::remove(Assets() / "Prefabs/Field/Dirt_01.json");
+  // The second field of the first stage.
+  std::filesystem::remove(Assets() / "Prefabs/Field/Snow_01.json");
   const RunResult r = PlayCopy();
   EXPECT_EQ(r.code, 3);
-  EXPECT_NE(r.err.find("FieldName"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("Prefabs/Field/Dirt_01"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Contents[1].FieldName"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Prefabs/Field/Snow_01"), std::string::npos) << r.err;
   EXPECT_FALSE(std::filesystem::exists(File("report.json")));
 }
 

@@ -19,11 +19,21 @@ nlohmann::json PlayTest::Asset(const std::string& relative) {
   return j;
 }
 
-std::vector<std::string> PlayTest::StageFieldNames() {
+std::vector<std::string> PlayTest::StageFieldNames(int stageNum) {
   std::vector<std::string> names;
-  const nlohmann::json stage = Asset("Data/StageData.json");
+  // The stage list picks the fields; without entries the stage asset is played as it stands.
+  const nlohmann::json list = Asset("Data/StageListData.json");
+  nlohmann::json stage = Asset("Data/StageData.json");
+  if (list.is_object() && list.contains("Stages") && list["Stages"].is_array() && !list["Stages"].empty()) {
+    const auto& stages = list["Stages"];
+    if (stageNum < 1 || static_cast<size_t>(stageNum) > stages.size()) {
+      ADD_FAILURE() << "stage " << stageNum << " is not in StageListData.json";
+      return names;
+    }
+    stage = stages[static_cast<size_t>(stageNum - 1)];
+  }
   if (!stage.is_object() || !stage.contains("Contents") || !stage["Contents"].is_array()) {
-    ADD_FAILURE() << "StageData.json has no Contents array";
+    ADD_FAILURE() << "stage " << stageNum << " has no Contents array";
     return names;
   }
   for (const auto& c : stage["Contents"])

@@ -36,7 +36,8 @@ class PlayTest : public ::testing::Test {
 
   // Authored data.
   static nlohmann::json Asset(const std::string& relative);
-  static std::vector<std::string> StageFieldNames();
+  // The fields of the authored stage `stageNum` (a fresh player plays stage 1).
+  static std::vector<std::string> StageFieldNames(int stageNum = 1);
   static double FieldWidth(const std::string& fieldName);
   static std::vector<LevelRow> LevelTable();
   static const LevelRow& RowForScore(const std::vector<LevelRow>& table, double score);

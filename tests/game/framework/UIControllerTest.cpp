@@ -77,28 +77,26 @@ TEST_F(UIControllerTest, SixtySecondsCountDownToOneThenOpenTheClearPopup) {
   EXPECT_TRUE(ui->Timer().IsPlaying());
 }
 
-TEST_F(UIControllerTest, LabelAndPopupForShortAndLongPlayTimes) {
-  struct Case {
-    float playTime;
-    std::vector<std::string> texts;
-    double popupAfter;
-  } cases[] = {
-      {0.0f, {"00:00"}, 0.0},
-      {2.5f, {"00:03", "00:02", "00:01"}, 3.0},
-      {90.0f, {"00:90", "00:89"}, 90.0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "PlayTime " << c.playTime);
-    popups->GetClearPopup()->GetGameObject().SetActive(false);
-    const int before = popups->ClearPopupOpenCount();
-    general->PlayTime = c.playTime;
-    ui->StartTimer();
-    if (c.popupAfter == 0.0) {
-      // Nothing to count: the popup opens inside StartTimer, and the label keeps its first text.
-      EXPECT_EQ(popups->ClearPopupOpenCount(), before + 1);
-      EXPECT_EQ(label->Text(), c.texts[0]);
-      continue;
-    }
+// One play per case: the first time-out of a play is the one that counts.
+struct PlayTimeCase {
+  float playTime;
+  std::vector<std::string> texts;
+  double popupAfter;
+};
+
+class UIControllerPlayTimeTest : public UIControllerTest, public testing::WithParamInterface<PlayTimeCase> {};
+
+TEST_P(UIControllerPlayTimeTest, LabelAndPopupForShortAndLongPlayTimes) {
+  const PlayTimeCase& c = GetParam();
+  SCOPED_TRACE(testing::Message() << "PlayTime " << c.playTime);
+  const int before = popups->ClearPopupOpenCount();
+  general->PlayTime = c.playTime;
+  ui->StartTimer();
+  if (c.popupAfter == 0.0) {
+    // Nothing to count: the popup opens inside StartTimer, and the label keeps its first text.
+    EXPECT_EQ(popups->ClearPopupOpenCount(), before + 1);
+    EXPECT_EQ(label->Text(), c.texts[0]);
+  } else {
     std::vector<std::string> texts = RunAndCollect(c.popupAfter - 0.05);
     if (c.texts.size() < texts.size()) texts.resize(c.texts.size());
     EXPECT_EQ(texts, c.texts);
@@ -106,7 +104,14 @@ TEST_F(UIControllerTest, LabelAndPopupForShortAndLongPlayTimes) {
     RunSeconds(0.1);
     EXPECT_EQ(popups->ClearPopupOpenCount(), before + 1);
   }
+  EXPECT_EQ(popups->Result(), PlayResult::TimeOut);
+  EXPECT_EQ(popups->GetClearPopup()->Result(), PlayResult::TimeOut);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayTimes, UIControllerPlayTimeTest,
+                         testing::Values(PlayTimeCase{0.0f, {"00:00"}, 0.0},
+                                         PlayTimeCase{2.5f, {"00:03", "00:02", "00:01"}, 3.0},
+                                         PlayTimeCase{90.0f, {"00:90", "00:89"}, 90.0}));
 
 TEST_F(UIControllerTest, StartingAgainRestartsFromTheFullPlayTime) {
   general->PlayTime = 5.0f;

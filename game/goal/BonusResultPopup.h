@@ -1,0 +1,51 @@
+// BonusResultPopup: the popup that ends a won stage's bonus run. It shows the stage won, the score
+// the ball carried, the multiplier of the island where the ball ran out and the total; its button
+// starts the next stage (the in-game scene, which reads the stage number the win stored).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiText.h"
+
+struct BonusResult {
+  int StageNum = 1;
+  float Score = 0.0f;
+  float Multiplier = 1.0f;
+  float Total() const { return Score * Multiplier; }
+};
+
+class BonusResultPopup : public engine::Component {
+ public:
+  // Wires the button (once).
+  void Start() override;
+
+  // Fills the texts and opens the popup.
+  void Show(const BonusResult& result);
+  bool IsOpen() const { return GetGameObject().ActiveSelf(); }
+  const BonusResult& Shown() const { return _shown; }
+
+  // "STAGE 3\nSCORE 42\nBONUS ×5\nTOTAL 210".
+  static std::string SummaryText(const BonusResult& result);
+
+  engine::Button* NextButton() const { return _nextBtn.Get(); }
+  void SetParts(engine::Button* next, engine::UiText* stats) {
+    _nextBtn = next;
+    _stats = stats;
+  }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("_nextBtn", &BonusResultPopup::_nextBtn);
+    d.Field("_stats", &BonusResultPopup::_stats);
+  }
+
+ private:
+  void OnNext();
+
+  engine::Ref<engine::Button> _nextBtn;
+  engine::Ref<engine::UiText> _stats;
+  BonusResult _shown;
+};
