@@ -13,6 +13,7 @@
 #include "engine/platform/DataPath.h"
 #include "engine/render/OutlineSettings.h"
 #include "game/AllTypes.h"
+#include "game/framework/VeskGameManager.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ StartSettings SettingsFrom(const Options& o) {
   settings.assetsDir = o.assetsDir;
   settings.dataDir = o.dataDir;
   settings.sets = o.sets;
+  settings.stage = o.stage;
   settings.seeded = true;
   settings.seed = o.seed ? *o.seed : ClockSeed();
   return settings;
@@ -57,6 +59,7 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
   if (settings.seeded) engine::Random::Seed(settings.seed);
   for (const std::string& assignment : settings.sets)
     if (engine::Status s = ApplyOverride(engine, assignment); !s) return s;
+  if (settings.stage) VeskGameManager::SetCurrentStageNum(*settings.stage);
   return {};
 }
 

@@ -3,6 +3,7 @@
 // first scene. Errors come back as values naming the file and member.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct StartSettings {
   std::vector<std::string> sets;  // "Asset.Field=VALUE"
   bool seeded = false;  // false: the global random generator is left as it is
   unsigned seed = 0;
+  std::optional<int> stage;  // set: stored as the stage number to play before any scene starts
 };
 
 // The start settings the command line asks for. Without --seed the global random generator is

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -20,6 +21,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/ui/Screen.h"
+#include "game/framework/GlobalSceneName.h"
 
 namespace app {
 namespace {
@@ -110,6 +112,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       nlohmann::json line;
       line["step"] = ++step;
       line["t"] = Plain(engine::Time::FixedTime());
+      line["scene"] = PlayProbe::SceneName();
       line["input"] = Vec(p ? p->input : glm::vec2(0));
       line["position"] = p ? Vec(p->position) : nlohmann::json(nullptr);
       line["forward"] = p ? Vec(p->forward) : nlohmann::json(nullptr);
@@ -123,15 +126,24 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   InputDriver driver(o.input, settings.seed);
   driver.Restart();
 
+  // Without --seconds, --plays runs until its plays are done however long that takes; a single
+  // run stops at the first end of play, or after kMaxHeadlessSeconds.
+  const bool unbounded = o.plays && !o.seconds;
   const double limit = o.seconds.value_or(kMaxHeadlessSeconds);
-  const bool stopAtClear = o.untilClear || (!o.seconds && !o.plays);
-  const long maxFrames = static_cast<long>(std::ceil(limit * 60.0 - 1e-6));
+  const bool stopAtEnd = o.untilClear || (!o.seconds && !o.plays);
+  const long maxFrames =
+      unbounded ? std::numeric_limits<long>::max() : static_cast<long>(std::ceil(limit * 60.0 - 1e-6));
   auto& world = engine.GetWorld();
   int loads = world.LoadCount();
   int plays = 0;
   double playStart = 0;
   double clearAt = -1;  // game seconds into the current play; < 0 while not opened
-  bool popupWasOpen = false;
+  bool ended = false;   // the current scene's end-of-play popup has been seen
+  bool bonusShown = false;
+  bool stalled = false;
+  // The current play as the in-game scene last showed it; kept through its bonus run.
+  PlayStatus current;
+  current.stageNum = PlayProbe::StoredStageNum();
   int blocksAtStart = 0;
   std::string firstLayout;  // the first play's blocks as laid out
   long frames = 0;
@@ -148,6 +160,11 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       err << "snowroll: record \"" << o.record << "\": " << notice << "\n";
     return true;
   };
+  // One play has ended (a win with its bonus run); true when the run is done.
+  auto countPlay = [&]() {
+    ++plays;
+    return o.plays && plays >= *o.plays;
+  };
 
   while (frames < maxFrames) {
     driver.BeforeFrame();
@@ -157,7 +174,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       // The scene's start ran in this first frame: the characters and their inputs exist now.
       playStarted = true;
       if (const std::string error = PlayProbe::StartError(); !error.empty()) {
-        err << "snowroll: scene \"" << o.scene << "\": " << error << "\n";
+        err << "snowroll: scene \"" << PlayProbe::SceneName() << "\": " << error << "\n";
         return 3;
       }
       blocksAtStart = PlayProbe::UnpickedBlocks();
@@ -181,29 +198,60 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         err << "snowroll: scene reload: " << world.LastLoadError() << "\n";
         return 3;
       }
-      playStart = engine::Time::TimeSinceStart();
-      clearAt = -1;
-      popupWasOpen = false;
+      // The goal scene after a win is that play's bonus run; any other scene starts a new play.
+      const bool bonusRun = current.result == "win" && !bonusShown && PlayProbe::SceneName() == GlobalSceneName::GOAL;
+      if (!bonusRun) {
+        playStart = engine::Time::TimeSinceStart();
+        clearAt = -1;
+        current = PlayStatus{};
+        current.stageNum = PlayProbe::StoredStageNum();
+      }
+      ended = false;
+      bonusShown = false;
       playStarted = false;
       driver.Restart();
       continue;
     }
-    const bool open = PlayProbe::ClearPopupOpen();
-    if (open && !popupWasOpen) {
-      ++plays;
+    if (std::optional<PlayStatus> status = PlayProbe::InGamePlay()) current = *status;
+
+    const bool clearOpen = PlayProbe::ClearPopupOpen();
+    const bool endOpen = clearOpen || PlayProbe::GameOverPopupOpen();
+    if (endOpen && !ended) {
+      ended = true;
       if (!stopRecording()) return 3;  // a recording covers the first play
-      if (clearAt < 0) clearAt = engine::Time::TimeSinceStart() - playStart;
-      if (o.plays ? plays >= *o.plays : stopAtClear) break;
+      if (clearOpen && clearAt < 0) clearAt = engine::Time::TimeSinceStart() - playStart;
+      if (!o.plays) {
+        countPlay();
+        if (stopAtEnd) break;
+      } else if (current.result != "win" && countPlay()) {
+        break;  // a win counts once its bonus run is over
+      }
     }
-    // Press the button as a player would, once it answers (a popup wires it when it first shows).
-    if (open && o.plays) PlayProbe::PressClearPopupButton();
-    popupWasOpen = open;
+    // Press the buttons as a player would, once they answer (a popup wires its button when it
+    // first shows).
+    if (endOpen && o.plays && !PlayProbe::PressClearPopupButton()) PlayProbe::PressGameOverPopupButton();
+
+    const bool bonusOpen = PlayProbe::BonusResultOpen();
+    if (bonusOpen && !bonusShown) {
+      bonusShown = true;
+      if (o.plays && countPlay()) break;
+    }
+    if (bonusOpen && o.plays) PlayProbe::PressBonusResultButton();
+
+    if (unbounded && engine::Time::TimeSinceStart() - playStart > kMaxHeadlessSeconds) {
+      err << "snowroll: play " << plays + 1 << " has not ended after " << kMaxHeadlessSeconds
+          << " s of game time; stopping\n";
+      stalled = true;
+      break;
+    }
   }
 
   if (!stopRecording()) return 3;
 
   const auto player = PlayProbe::Player();
-  const int blocksPicked = std::max(0, blocksAtStart - PlayProbe::UnpickedBlocks());
+  // Blocks of the in-game play (also after its bonus run, which has none).
+  const int blocksPicked = PlayProbe::InGamePlay() ? std::max(0, blocksAtStart - PlayProbe::UnpickedBlocks())
+                                                   : current.blocksPicked;
   nlohmann::json report;
   report["scene"] = o.scene;
   report["seconds"] = Plain(engine::Time::TimeSinceStart());
@@ -214,6 +262,9 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   const nlohmann::json fields = SnapshotFields(player);
   for (auto it = fields.begin(); it != fields.end(); ++it) report[it.key()] = it.value();
   report["blocksPicked"] = blocksPicked;
+  report["stage"] = current.stageNum;
+  report["result"] = current.result;
+  report["bridgeSpent"] = Plain(current.bridgeSpent);
   report["seed"] = settings.seed;
   report["layout"] = firstLayout;
   if (const auto hud = PlayProbe::Hud())
@@ -235,15 +286,16 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     std::ostringstream s;
     s << "snowroll: scene " << o.scene << ", " << Plain(engine::Time::TimeSinceStart()) << " s of play ("
       << frames << " frames, " << engine.GetTime().fixedStepCount << " physics steps)\n";
-    s << "  plays reaching the clear popup: " << plays;
+    s << "  plays ended: " << plays << "; stage " << current.stageNum << ", result " << current.result;
     if (clearAt >= 0) s << " (first at " << Plain(clearAt) << " s)";
     s << "\n";
     if (player)
       s << "  player: state " << player->state << ", score " << Plain(player->score) << ", level " << player->level
-        << ", field " << player->fieldIndex << ", " << blocksPicked << " blocks picked\n";
+        << ", field " << player->fieldIndex << ", " << blocksPicked << " blocks picked, "
+        << Plain(current.bridgeSpent) << " paid into bridges\n";
     out << s.str();
   }
-  return 0;
+  return stalled ? 4 : 0;
 }
 
 }  // namespace app

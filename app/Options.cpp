@@ -42,7 +42,9 @@ const char* Usage() {
          "  --scene NAME          scene to start (default Ingame; also Goal, RoadSample)\n"
          "  --seconds S           game seconds to run (headless; default: until the clear popup, at most 600)\n"
          "  --until-clear         stop when the clear popup opens\n"
-         "  --plays N             press the clear popup's button each time; stop after N plays\n"
+         "  --plays N             press the end-of-play popups' buttons (a win goes on through its bonus\n"
+         "                        run); stop after N plays\n"
+         "  --stage N             store stage N as the stage to play before the scene starts\n"
          "  --seed N              seed of the global random generator (default: from the clock)\n"
          "  --data-dir DIR        application data folder (recordings under DIR/ResourcesOutside/Json)\n"
          "  --assets DIR          built-in asset folder\n"
@@ -90,6 +92,11 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
       auto n = ToLong(v);
       if (!n || *n < 1 || *n > 1000000) return fail("--plays: \"" + v + "\" is not a count from 1 to 1000000");
       o.plays = static_cast<int>(*n);
+    } else if (a == "--stage") {
+      if (!value(v)) return fail("--stage needs a stage number");
+      auto n = ToLong(v);
+      if (!n || *n < 1 || *n > 1000000) return fail("--stage: \"" + v + "\" is not a stage number from 1 to 1000000");
+      o.stage = static_cast<int>(*n);
     } else if (a == "--seed") {
       if (!value(v)) return fail("--seed needs a number");
       auto n = ToLong(v);

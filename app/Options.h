@@ -19,6 +19,7 @@ struct Options {
   std::optional<double> seconds;  // game seconds to run
   bool untilClear = false;
   std::optional<int> plays;
+  std::optional<int> stage;  // stored stage number to start from
   std::optional<unsigned> seed;
   std::string dataDir;
   std::string assetsDir;
@@ -47,7 +48,8 @@ engine::Result<Override> SplitOverride(const std::string& assignment);
 
 const char* Usage();
 
-// The longest run a headless play may take when nothing else bounds it.
+// The longest a headless play may take when nothing else bounds it: a single run stops there, and
+// with --plays a play (with its bonus run) that has not ended by then counts as stalled.
 constexpr double kMaxHeadlessSeconds = 600;
 
 }  // namespace app

@@ -19,6 +19,9 @@
 #include "game/core/states/BattleState.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/UIController.h"
+#include "game/framework/GameOverPopup.h"
+#include "game/framework/VeskGameManager.h"
+#include "game/goal/BonusResultPopup.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/input/CRInputManager.h"
 #include "game/stage/BlockReadability.h"
@@ -54,6 +57,51 @@ std::optional<PlayerSnapshot> PlayProbe::Player() {
   s.forward = t.Forward();
   s.input = vm->LastInput();
   return s;
+}
+
+std::string PlayProbe::SceneName() {
+  const engine::Scene* scene = engine::Engine::Current().GetWorld().ActiveScene();
+  return scene ? scene->Name() : std::string();
+}
+
+std::optional<PlayStatus> PlayProbe::InGamePlay() {
+  InGameSceneVM* vm = engine::FindFirstObjectByType<InGameSceneVM>();
+  const InGameSceneModel* model = vm ? vm->Prop().get() : nullptr;
+  if (!model) return std::nullopt;
+  PlayStatus status;
+  status.stageNum = model->StageNum();
+  status.result = std::string(PlayResultName(model->Result()));
+  if (!model->Charas().empty()) {
+    status.bridgeSpent = model->Charas().front()->BridgeSpent();
+    status.blocksPicked = model->Charas().front()->PickedBlocks();
+  }
+  return status;
+}
+
+int PlayProbe::StoredStageNum() { return VeskGameManager::CurrentStageNum(); }
+void PlayProbe::SetStoredStageNum(int stageNum) { VeskGameManager::SetCurrentStageNum(stageNum); }
+
+bool PlayProbe::GameOverPopupOpen() {
+  VeskPopupManager* popups = VeskPopupManager::I();
+  return popups && popups->IsGameOverPopupOpen();
+}
+
+bool PlayProbe::PressGameOverPopupButton() {
+  if (!GameOverPopupOpen()) return false;
+  GameOverPopup* popup = VeskPopupManager::I()->GetGameOverPopup();
+  engine::Button* button = popup ? popup->RetryButton() : nullptr;
+  return button && button->Click();
+}
+
+bool PlayProbe::BonusResultOpen() {
+  BonusResultPopup* popup = engine::FindFirstObjectByType<BonusResultPopup>();
+  return popup && popup->IsOpen();
+}
+
+bool PlayProbe::PressBonusResultButton() {
+  BonusResultPopup* popup = engine::FindFirstObjectByType<BonusResultPopup>();
+  engine::Button* button = popup && popup->IsOpen() ? popup->NextButton() : nullptr;
+  return button && button->Click();
 }
 
 bool PlayProbe::ClearPopupOpen() {

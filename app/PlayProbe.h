@@ -1,5 +1,5 @@
 // PlayProbe: what the runner and the web page read of a play and the few things they do to it
-// (press the clear popup's button, start a replay or a recording). The one place that knows the
+// (press the end-of-play popups' buttons, set the stored stage, start a replay or a recording). The one place that knows the
 // game's classes on behalf of the front ends.
 #pragma once
 
@@ -34,8 +34,32 @@ struct HudTexts {
   std::string time;
 };
 
+// How the in-game play stands: the stage number played, how it ended ("none" while it goes on:
+// "win", "lose", "timeout"), the score paid into bridge decks and the blocks picked up.
+struct PlayStatus {
+  int stageNum = 1;
+  std::string result = "none";
+  float bridgeSpent = 0;
+  int blocksPicked = 0;
+};
+
 class PlayProbe {
  public:
+  // The name of the active scene ("" before one is loaded).
+  static std::string SceneName();
+  // The in-game play of the running scene, if it is the in-game scene and its play has begun.
+  static std::optional<PlayStatus> InGamePlay();
+  // The stored stage number (what the next in-game play plays) and setting it, as a returning
+  // player at that stage would find it.
+  static int StoredStageNum();
+  static void SetStoredStageNum(int stageNum);
+  static bool GameOverPopupOpen();
+  // Clicks the open game-over popup's button; false when it is not open.
+  static bool PressGameOverPopupButton();
+  // The bonus run's result popup (goal scene) and its button.
+  static bool BonusResultOpen();
+  static bool PressBonusResultButton();
+
   // The player character (id 1) of the running scene, if there is one.
   static std::optional<PlayerSnapshot> Player();
   static bool ClearPopupOpen();

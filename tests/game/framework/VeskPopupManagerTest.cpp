@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/platform/DataPath.h"
 #include "engine/sdk/Sdk.h"
@@ -116,6 +117,66 @@ TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   EXPECT_EQ(analytics->DesignEvents().back().EventId, "Retry:0007");
   engine::Sdk::ResetToSimulators();
   engine::DataPath::Reset();
+}
+
+TEST_F(VeskPopupManagerTest, TheFirstEndingOfAPlayCounts) {
+  enum Call { Clear, TimeOut, GameOver };
+  struct Case {
+    std::vector<Call> calls;
+    PlayResult result;
+    bool clearOpen;
+    bool gameOverOpen;
+  };
+  const Case cases[] = {
+      {{Clear}, PlayResult::Win, true, false},
+      {{TimeOut}, PlayResult::TimeOut, true, false},
+      {{GameOver}, PlayResult::Lose, false, true},
+      {{Clear, TimeOut}, PlayResult::Win, true, false},      // the countdown runs on after the goal
+      {{TimeOut, Clear}, PlayResult::TimeOut, true, false},  // too late for the goal
+      {{TimeOut, GameOver}, PlayResult::TimeOut, true, true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(World().LoadSceneNow(GlobalSceneName::INGAME).Ok());
+    VeskPopupManager* manager = VeskPopupManager::I();
+    std::vector<PlayResult> heard;
+    manager->OnPlayEnd().Subscribe([&](PlayResult r) { heard.push_back(r); }).AddTo(*manager);
+    for (Call call : c.calls) {
+      if (call == Clear) manager->ShowClearPopup();
+      if (call == TimeOut) manager->ShowTimeOutPopup();
+      if (call == GameOver) manager->ShowGameOverPopup();
+    }
+    const std::string name = std::to_string(c.calls.size()) + " calls, first " + std::to_string(c.calls[0]);
+    EXPECT_EQ(manager->Result(), c.result) << name;
+    EXPECT_EQ(heard, std::vector<PlayResult>{c.result}) << name;
+    EXPECT_EQ(manager->IsClearPopupOpen(), c.clearOpen) << name;
+    EXPECT_EQ(manager->IsGameOverPopupOpen(), c.gameOverOpen) << name;
+    if (c.clearOpen) {
+      EXPECT_EQ(manager->GetClearPopup()->Result(), c.result) << name;
+    }
+  }
+}
+
+TEST_F(VeskPopupManagerTest, AfterAWinTheClearPopupGoesOnToItsNextSceneAfterATimeOutItReplays) {
+  for (const bool win : {true, false}) {
+    ASSERT_TRUE(World().LoadSceneNow(GlobalSceneName::INGAME).Ok());
+    VeskPopupManager* manager = VeskPopupManager::I();
+    manager->GetClearPopup()->SetNextScene(GlobalSceneName::GOAL);
+    win ? manager->ShowClearPopup() : manager->ShowTimeOutPopup();
+    Tick();
+    ASSERT_TRUE(manager->GetClearPopup()->NextButton()->Click());
+    Tick();
+    EXPECT_EQ(loads.back(), win ? GlobalSceneName::GOAL : GlobalSceneName::INGAME) << win;
+  }
+}
+
+TEST(ClearPopupText, TellsWhatThePlayAchievedAndWhetherTheTimeRanOut) {
+  const PlaySummary summary{3, 42.9f, 2, 17};
+  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::Win, summary), "STAGE 3\nSCORE 42\nLEVEL 2\nBLOCKS 17");
+  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::TimeOut, summary),
+            "Time ran out\nSTAGE 3\nSCORE 42\nLEVEL 2\nBLOCKS 17");
+  EXPECT_EQ(WholeScoreText(-1.0f), "0");
+  EXPECT_EQ(WholeScoreText(0.99f), "0");
+  EXPECT_EQ(WholeScoreText(1234.5f), "1234");
 }
 
 TEST_F(VeskPopupManagerTest, ManagerWithoutPopupsDoesNothing) {
