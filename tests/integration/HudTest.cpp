@@ -57,7 +57,9 @@ TEST_F(PlayTest, EventsOfThePlayHaveTheirSounds) {
   const Case cases[] = {
       {"standing until the time is up", {"--seconds", "3", "--set", "GeneralData.PlayTime=2"}, false, true},
       {"running with rich blocks",
-       {"--seconds", "5", "--input", "forward", "--seed", "3", "--set", "GeneralData.ItemScores=[12,12,12,12,12,12]"},
+       // The long authored stage asset, so five seconds of running stay short of the goal.
+       {"--seconds", "5", "--input", "forward", "--seed", "3", "--set", "GeneralData.ItemScores=[12,12,12,12,12,12]",
+        "--set", "StageListData.Stages=[]"},
        true,
        false},
   };
