@@ -2,19 +2,12 @@
 // after a time-out; the load takes effect at the end of the frame.
 #include "game/framework/ClearPopup.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 void ReloadSceneAndClose(engine::Component& popup) {
   engine::Engine::Current().GetWorld().ReloadActiveScene();
   popup.GetGameObject().SetActive(false);
-}
-
-std::string WholeScoreText(float score) {
-  if (!std::isfinite(score) || score < 0.0f) return "0";
-  return std::to_string(static_cast<long long>(std::floor(score)));
 }
 
 void ClearPopup::Start() {
@@ -34,10 +27,7 @@ void ClearPopup::SetResult(PlayResult result) {
 }
 
 std::string ClearPopup::SummaryText(PlayResult result, const PlaySummary& summary) {
-  std::string text = result == PlayResult::TimeOut ? "Time ran out\n" : "";
-  text += "STAGE " + std::to_string(summary.StageNum) + "\nSCORE " + WholeScoreText(summary.Score) + "\nLEVEL " +
-          std::to_string(summary.Level) + "\nBLOCKS " + std::to_string(summary.Blocks);
-  return text;
+  return (result == PlayResult::TimeOut ? "Time ran out\n" : "") + PlaySummaryText(summary);
 }
 
 void ClearPopup::SetSummary(const PlaySummary& summary) {

@@ -12,14 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/core/PlayResult.h"
-
-// What a play achieved, as the end-of-play popups show it.
-struct PlaySummary {
-  int StageNum = 1;
-  float Score = 0.0f;
-  int Level = 0;
-  int Blocks = 0;
-};
+#include "game/framework/PlaySummary.h"
 
 class ClearPopup : public engine::Component {
  public:
@@ -38,7 +31,7 @@ class ClearPopup : public engine::Component {
   void SetNextScene(std::string scene) { _nextScene = std::move(scene); }
   const std::string& NextScene() const { return _nextScene; }
 
-  // "STAGE 3\nSCORE 42\nLEVEL 2\nBLOCKS 17", preceded by "Time ran out" for a time-out.
+  // The summary lines (PlaySummaryText), preceded by "Time ran out" for a time-out.
   static std::string SummaryText(PlayResult result, const PlaySummary& summary);
 
   engine::Button* NextButton() const { return _nextBtn.Get(); }
@@ -73,5 +66,3 @@ class ClearPopup : public engine::Component {
 
 // What both popups' buttons do: ask for a reload of the active scene, then deactivate `popup`.
 void ReloadSceneAndClose(engine::Component& popup);
-// Whole numbers as the popups show them: rounded down, no decimals ("42").
-std::string WholeScoreText(float score);

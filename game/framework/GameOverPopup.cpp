@@ -7,14 +7,9 @@
 #include "game/framework/ClearPopup.h"
 #include "game/framework/VeskGameManager.h"
 
-std::string GameOverPopup::SummaryText(const PlayResult& r) {
-  const long score = std::isfinite(r.Score) ? std::lround(r.Score) : 0;
-  // Levels count from 1 on screen (the first row of the level table is level 0).
-  return "STAGE " + std::to_string(r.Stage) + "\nSCORE " + std::to_string(score) + "\nLEVEL " +
-         std::to_string(r.Level + 1) + "\nBLOCKS " + std::to_string(r.Blocks);
-}
+std::string GameOverPopup::SummaryText(const PlaySummary& r) { return PlaySummaryText(r); }
 
-void GameOverPopup::SetResult(const PlayResult& result) {
+void GameOverPopup::SetResult(const PlaySummary& result) {
   if (engine::UiText* label = _summary.Get()) label->SetText(SummaryText(result));
 }
 

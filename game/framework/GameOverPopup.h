@@ -9,23 +9,16 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-
-// What a play reached, as the end-of-play popups show it.
-struct PlayResult {
-  int Stage = 1;
-  float Score = 0.0f;
-  int Level = 0;
-  int Blocks = 0;
-};
+#include "game/framework/PlaySummary.h"
 
 class GameOverPopup : public engine::Component {
  public:
   void Start() override;
 
   // Writes `result` into the popup's summary label.
-  void SetResult(const PlayResult& result);
+  void SetResult(const PlaySummary& result);
   // The summary as the label shows it: one line each for stage, score, level and blocks.
-  static std::string SummaryText(const PlayResult& result);
+  static std::string SummaryText(const PlaySummary& result);
 
   engine::Button* RetryButton() const { return _retryBtn.Get(); }
   void SetRetryButton(engine::Button* button) { _retryBtn = button; }

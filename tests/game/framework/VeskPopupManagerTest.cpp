@@ -106,7 +106,7 @@ TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   engine::UiText* summary = Create("Summary", &popup->GetTransform())->AddComponent<engine::UiText>();
   popup->SetSummaryLabel(summary);
   popup->SetResult({7, 41.6f, 3, 12});
-  EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 42\nLEVEL 4\nBLOCKS 12");
+  EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 41\nLEVEL 4\nBLOCKS 12") << "the score whole, as the HUD shows it";
   manager->ShowGameOverPopup();
   Tick();
   ASSERT_TRUE(popup->RetryButton()->Click());
@@ -171,9 +171,10 @@ TEST_F(VeskPopupManagerTest, AfterAWinTheClearPopupGoesOnToItsNextSceneAfterATim
 
 TEST(ClearPopupText, TellsWhatThePlayAchievedAndWhetherTheTimeRanOut) {
   const PlaySummary summary{3, 42.9f, 2, 17};
-  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::Win, summary), "STAGE 3\nSCORE 42\nLEVEL 2\nBLOCKS 17");
+  // Levels count from 1 on screen, as the HUD counts them.
+  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::Win, summary), "STAGE 3\nSCORE 42\nLEVEL 3\nBLOCKS 17");
   EXPECT_EQ(ClearPopup::SummaryText(PlayResult::TimeOut, summary),
-            "Time ran out\nSTAGE 3\nSCORE 42\nLEVEL 2\nBLOCKS 17");
+            "Time ran out\nSTAGE 3\nSCORE 42\nLEVEL 3\nBLOCKS 17");
   EXPECT_EQ(WholeScoreText(-1.0f), "0");
   EXPECT_EQ(WholeScoreText(0.99f), "0");
   EXPECT_EQ(WholeScoreText(1234.5f), "1234");
