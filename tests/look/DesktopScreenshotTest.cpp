@@ -29,10 +29,10 @@ struct Picture {
 };
 
 // Runs the game with `args` plus --screenshot into `png`; the exit status.
-// A fresh data folder beside the picture (a first play of stage 1) and one seed (one layout).
+// A fresh data folder beside the picture: a first play of stage 1, whatever the machine stored.
 int Screenshot(const std::string& png, const std::string& args) {
   const std::string command = std::string("xvfb-run -a -s \"-screen 0 540x960x24\" \"") + SNOWROLL_EXE +
-                              "\" --assets \"" + SNOWROLL_ASSETS_DIR + "\" --data-dir \"" + png + ".data\" --seed 1" +
+                              "\" --assets \"" + SNOWROLL_ASSETS_DIR + "\" --data-dir \"" + png + ".data\"" +
                               " --screenshot \"" + png + "\" " + args +
                               " > \"" + png + ".log\" 2>&1";
   return std::system(command.c_str());
