@@ -1,0 +1,70 @@
+// What a player sees and hears in the browser. On a phone (390 x 844, touch) one play with a
+// finger: the music plays, pickups and level-ups sound, the HUD follows the score, and the end of
+// the play brings the popup with its sound and its button's click. In landscape and large
+// windows every visible button lies inside the viewport.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, saveArtifact, touchDrag, waitForState } from './harness.mjs';
+
+const richBlocks = 'GeneralData.ItemScores=[12,12,12,12,12,12,12]';
+
+test('a phone play answers the player', async () => {
+  const { server, url } = await serve();
+  const { browser, page, logs } = await launch({ viewport: { width: 390, height: 844 } });
+  try {
+    const sets = [richBlocks, 'GeneralData.PlayTime=8', 'GeneralData.BridgeScorePerMetre=0']
+      .map((s) => `set=${encodeURIComponent(s)}`).join('&');
+    await page.goto(`${url}?scene=Ingame&${sets}`);
+    await page.evaluate(() => window.snowroll.ready);
+    const start = await waitForState(page, (s) => s.scene === 'Ingame' && s.hud, 10000, 'the HUD');
+    assert.match(start.hud.stage, /^STAGE \d+$/);
+    assert.match(start.hud.level, /^LV \d+$/);
+    assert.match(start.hud.time, /^00:\d\d$/);
+
+    // A finger pushes the character up the run through the blocks.
+    await touchDrag(page, { x: 195, y: 650 }, { x: 195, y: 520 }, { holdMs: 3000 });
+    const played = await waitForState(page, (s) => (s.sounds['SE/PickUp'] || 0) > 0, 5000, 'a pickup sound');
+    assert.equal(played.hud.score, String(Math.floor(played.score)), 'the HUD shows the score');
+    assert.ok((played.sounds['BGM/Ingame'] || 0) >= 1, `music plays: ${JSON.stringify(played.sounds)}`);
+    assert.ok((played.sounds['SE/LevelUp'] || 0) >= 1, `a level-up sounds: ${JSON.stringify(played.sounds)}`);
+
+    // The play ends: the popup opens with its sound, and its button clicks.
+    const ended = await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 20000,
+                                     'the end-of-play popup');
+    assert.ok((ended.sounds['SE/Popup'] || 0) >= 1, `the popup sounds: ${JSON.stringify(ended.sounds)}`);
+    await saveArtifact('phone-popup.png', await page.screenshot());
+    const button = ended.buttons[ended.buttons.length - 1];
+    await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
+    await waitForState(page, (s) => (s.sounds['SE/Button'] || 0) >= 1, 5000, 'the button click sound');
+  } catch (e) {
+    console.error(logs.slice(-40).join('\n'));
+    throw e;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+});
+
+for (const viewport of [{ width: 844, height: 390 }, { width: 1920, height: 1080 }]) {
+  test(`every visible button fits a ${viewport.width} x ${viewport.height} window`, async () => {
+    const { server, url } = await serve();
+    const { browser, page, logs } = await launch({ viewport, mobile: false });
+    try {
+      await page.goto(`${url}?scene=Ingame&set=${encodeURIComponent('GeneralData.PlayTime=2')}`);
+      await page.evaluate(() => window.snowroll.ready);
+      const ended = await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 15000,
+                                       'the end-of-play popup');
+      await saveArtifact(`popup-${viewport.width}x${viewport.height}.png`, await page.screenshot());
+      for (const b of ended.buttons) {
+        assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= viewport.width && b.y + b.height <= viewport.height,
+                  `button ${JSON.stringify(b)} inside ${viewport.width} x ${viewport.height}`);
+      }
+    } catch (e) {
+      console.error(logs.slice(-40).join('\n'));
+      throw e;
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  });
+}
