@@ -84,11 +84,13 @@ void StartGame() {
       state["score"] = p->score;
       state["level"] = p->level;
       state["fieldIndex"] = p->fieldIndex;
+      state["position"] = {p->position.x, p->position.y, p->position.z};
     } else {
       state["state"] = nullptr;
       state["score"] = nullptr;
       state["level"] = nullptr;
       state["fieldIndex"] = nullptr;
+      state["position"] = nullptr;
     }
   });
   gFront->StartMainLoop();

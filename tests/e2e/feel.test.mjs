@@ -29,9 +29,8 @@ test('a phone play answers the player', async () => {
     assert.ok((played.sounds['SE/LevelUp'] || 0) >= 1, `a level-up sounds: ${JSON.stringify(played.sounds)}`);
 
     // The play ends: the popup opens with its sound, and its button clicks.
-    const ended = await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 20000,
-                                     'the end-of-play popup');
-    assert.ok((ended.sounds['SE/Popup'] || 0) >= 1, `the popup sounds: ${JSON.stringify(ended.sounds)}`);
+    await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 20000, 'the end-of-play popup');
+    const ended = await waitForState(page, (s) => (s.sounds['SE/Popup'] || 0) >= 1, 2000, 'the popup sound');
     await saveArtifact('phone-popup.png', await page.screenshot());
     const button = ended.buttons[ended.buttons.length - 1];
     await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
