@@ -62,6 +62,7 @@ void StartGame() {
   gFront->SetStateProvider([](nlohmann::json& state) {
     state["scene"] = gScene;
     state["clearPopup"] = app::PlayProbe::ClearPopupOpen();
+    state["gameOverPopup"] = app::PlayProbe::GameOverPopupOpen();
     const int loads = gEngine->GetWorld().LoadCount();
     if (loads != gLoadsSeen) {
       gLoadsSeen = loads;  // loaded at the end of this frame: its play begins with the next one

@@ -77,7 +77,8 @@ export async function distinctColours(page) {
 }
 
 // A trusted finger drag (Playwright's touchscreen only taps): down, moves, an optional hold, up.
-export async function touchDrag(page, from, to, { steps = 12, stepMs = 30, holdMs = 0, id = 1 } = {}) {
+// With `holdUntil` (a test of the page's state) the hold ends as soon as it passes, at most `holdMs`.
+export async function touchDrag(page, from, to, { steps = 12, stepMs = 30, holdMs = 0, id = 1, holdUntil = null } = {}) {
   const cdp = await page.context().newCDPSession(page);
   const point = (p) => [{ x: p.x, y: p.y, id }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
@@ -91,6 +92,10 @@ export async function touchDrag(page, from, to, { steps = 12, stepMs = 30, holdM
     const until = Date.now() + holdMs;
     let wiggle = 0;
     while (Date.now() < until) {
+      if (holdUntil) {
+        const state = await page.evaluate(() => window.snowroll.state());
+        if (state && holdUntil(state)) break;
+      }
       wiggle = 1 - wiggle;
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point({ x: to.x + wiggle, y: to.y }) });
       await page.waitForTimeout(50);
