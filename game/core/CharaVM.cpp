@@ -18,6 +18,7 @@
 #include "game/core/states/NormalState.h"
 #include "game/framework/VeskPopupManager.h"
 #include "game/input/CRInputManager.h"
+#include "game/stage/StageManager.h"
 #include "game/util/VeskAdvancedDebugLog.h"
 
 namespace {
@@ -173,7 +174,11 @@ void CharaVM::EnterGoal() {
 }
 
 void CharaVM::EnterBattle() {
-  if (_prop) _prop->SetState(CharaStateType::Battle);
+  if (!_prop) return;
+  // Only where there is an arena to hold the match (not on the goal run, for one).
+  StageManager* stage = StageManager::I();
+  if (!_prop->CurrentBattleField() && !(stage && stage->BattleField())) return;
+  _prop->SetState(CharaStateType::Battle);
 }
 
 void CharaVM::SetDefaultState() { _prop->SetState(CharaStateType::Normal); }

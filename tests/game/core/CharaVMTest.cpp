@@ -391,6 +391,14 @@ TEST_F(CharaVMTest, CrossesTheBridgeOntoTheNextFieldAndTheWallClosesBehind) {
   EXPECT_EQ(model->CurrentFieldIndex().Value(), 1);
 }
 
+TEST_F(CharaVMTest, KeyBDoesNothingWhereThereIsNoArena) {
+  vm->Init(model);
+  World().DestroyImmediate(&stage->GetGameObject());  // as on the goal run: no stage, no arena
+  engine::Input::Get().Scripted().TapKey(engine::Key::B);
+  Tick();
+  EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Normal);
+}
+
 TEST_F(CharaVMTest, KeyBStartsTheMatchWhereTheCharacterStands) {
   vm->Init(model);
   Stick(0, 1);
