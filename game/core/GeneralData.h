@@ -49,10 +49,10 @@ struct GeneralData {
   float BattlePlayerBaseStrength = 1.0f;
   float BattlePlayerStrengthPerLevel = 0.15f;
   float BattlePlayerStrengthPerSnowBallScale = 0.2f;
-  float BattleEnemyBaseStrength = 0.55f;
+  float BattleEnemyBaseStrength = 0.5f;
   float BattleEnemyStrengthPerStage = 0.045f;
-  float BattleEnemyStrengthGrowthPerSecond = 0.03f;  // fraction of its strength added per second
-  float BattleTapEffort = 0.2f;          // effort one tap adds
+  float BattleEnemyStrengthGrowthPerSecond = 0.02f;  // fraction of its strength added per second
+  float BattleTapEffort = 0.25f;         // effort one tap adds
   float BattleRubEffort = 0.6f;          // effort a rub across the screen's height adds
   float BattleEffortDecay = 2.0f;        // per second: effort fades as exp(-decay t)
   float BattleMatchSpeed = 0.5f;         // arm travel (-1 lost .. 1 won) per second per unit of push

@@ -31,7 +31,7 @@ void BattleHud::SetEffort(float effort) {
   engine::UiText* hint = _hint.Get();
   if (!hint) return;
   if (_hintFontSize < 0.0f) _hintFontSize = hint->FontSize();
-  hint->SetFontSize(_hintFontSize * (1.0f + 0.35f * std::clamp(effort, 0.0f, 1.0f)));
+  hint->SetFontSize(_hintFontSize * (1.0f + 0.15f * std::clamp(effort, 0.0f, 1.0f)));
 }
 
 void BattleHud::SetHint(const std::string& text) {

@@ -55,11 +55,12 @@ test('taps anywhere win the match and open the clear popup', () => onPhone(async
     state = await page.evaluate(() => window.snowroll.state());
     if (state.clearPopup || state.gameOverPopup) break;
     const x = box.w * (0.3 + 0.4 * ((taps * 7) % 10) / 10);
-    const y = box.h * (0.4 + 0.3 * ((taps * 3) % 10) / 10);
+    // Above the popups' buttons, so the flurry never presses one when the match ends.
+    const y = box.h * (0.25 + 0.2 * ((taps * 3) % 10) / 10);
     await page.touchscreen.tap(x, y);
     ++taps;
     if (taps === 40) await saveArtifact('match.png', await page.screenshot());
-    await page.waitForTimeout(90);
+    await page.waitForTimeout(60);
   }
   assert.ok(state && state.clearPopup, `the tapped match was won: ${JSON.stringify(state)}`);
   assert.equal(state.gameOverPopup, false);

@@ -9,11 +9,11 @@
 struct GeneralData;
 
 struct ArmWrestlingRules {
-  float TapEffort = 0.2f;
+  float TapEffort = 0.25f;
   float RubEffort = 0.6f;  // per screen height rubbed
   float EffortDecay = 2.0f;
   float MatchSpeed = 0.5f;
-  float EnemyGrowthPerSecond = 0.04f;
+  float EnemyGrowthPerSecond = 0.02f;
 
   static ArmWrestlingRules From(const GeneralData& general);
 };
