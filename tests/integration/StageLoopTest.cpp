@@ -105,6 +105,20 @@ TEST_F(PlayTest, SnowPaysForTheDecksAndAnEmptyBallStopsAtTheDeckEnd) {
   EXPECT_NE(last["input"], nlohmann::json::array({0.0, 0.0}));
 }
 
+TEST_F(PlayTest, RunningIntoTheArenaWithoutPlayingTheMatchLosesAndRetriesTheStage) {
+  // Stage 3 ends in the arena; free decks bring a straight run there, where it never taps.
+  const RunResult r = Play({"--stage", "3", "--input", "forward", "--plays", "2", "--set", kFreeDecks});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json report = Report();
+  EXPECT_EQ(report["result"], "lose");
+  EXPECT_EQ(report["stage"], 3) << "the retry plays the same stage";
+  EXPECT_EQ(report["plays"], 2);
+  bool battled = false;
+  for (const auto& line : Trace()) battled = battled || State(line) == "Battle";
+  EXPECT_TRUE(battled);
+  EXPECT_EQ(StoredStage(Base(), temp.Path()), 3);
+}
+
 TEST_F(PlayTest, AnalyticsTellStartClearAndTimeOutPerStage) {
   auto sdk = std::make_shared<engine::SimulatedAnalyticsSdk>();
   engine::Sdk::InstallAnalytics(sdk);
