@@ -109,11 +109,6 @@ bool PlayProbe::ClearPopupOpen() {
   return popups && popups->IsClearPopupOpen();
 }
 
-bool PlayProbe::GameOverPopupOpen() {
-  VeskPopupManager* popups = VeskPopupManager::I();
-  return popups && popups->IsGameOverPopupOpen();
-}
-
 BotView PlayProbe::ViewForBot() {
   BotView view;
   CharaVM* vm = PlayerVM();

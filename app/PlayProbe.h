@@ -63,7 +63,6 @@ class PlayProbe {
   // The player character (id 1) of the running scene, if there is one.
   static std::optional<PlayerSnapshot> Player();
   static bool ClearPopupOpen();
-  static bool GameOverPopupOpen();
   // Where the player's character shows in the main camera's view: (0, 0) lower left to (1, 1)
   // upper right, for a character in front of the camera; none without a camera or character.
   static std::optional<glm::vec2> PlayerViewportPoint();
