@@ -1,14 +1,14 @@
 // The match at the end of a battle stage, played with touch in the browser: a finger drag runs the
 // short stage into the arena, then taps anywhere on the screen win the match (the clear popup), and
 // a player who keeps the thumb still loses it (the game-over popup), whose RETRY tap replays the
-// same stage. The stage is made a short battle stage through the page's ?set= option.
+// same stage. Every stage is made one short battle stage through the page's ?set= option.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, launch, saveArtifact, touchDrag, waitForState } from './harness.mjs';
 
 const sets = [
-  'StageData.Battle={"FieldName":"NormalBattleField","IsBattleStage":true}',
-  'StageData.Contents=[{"FieldName":"Snow_01"}]',
+  'StageListData.Stages=[{"Contents":[{"FieldName":"Snow_01"}],"IsBattleStage":true}]',
+  'StageListData.CycleStart=1',
   'GeneralData.BridgeScorePerMetre=0',
   'GeneralData.PlayTime=90',
 ];
