@@ -12,8 +12,9 @@ namespace {
 constexpr int kDecideEvery = 10;
 // A little more snow than the rest of a bridge costs before walking onto it.
 constexpr float kSnowMargin = 2.0f;
-// Frames between taps in the match: about seven taps a second, a steady thumb.
-constexpr int kTapEvery = 8;
+// Frames between taps in the match, for the fastest and the slowest thumb (10 and 5 taps a second).
+constexpr int kFastestTap = 6;
+constexpr int kSlowestTap = 12;
 // Frames of pushing on a bridge without moving before it turns back for more snow.
 constexpr int kStallFrames = 20;
 
@@ -23,6 +24,11 @@ glm::vec2 Normalised(glm::vec2 v) {
 }
 
 }  // namespace
+
+Bot::Bot(uint32_t seed) : _random(seed) {
+  std::uniform_int_distribution<int> thumb(kFastestTap, kSlowestTap);
+  _tapEvery = thumb(_random);
+}
 
 void Bot::Restart() {
   _frame = 0;
@@ -111,7 +117,7 @@ bool Bot::TapNow(const BotView& view) {
   }
   if (--_framesToTap > 0) return false;
   std::uniform_int_distribution<int> jitter(-1, 1);
-  _framesToTap = kTapEvery + jitter(_random);
+  _framesToTap = _tapEvery + jitter(_random);
   return true;
 }
 

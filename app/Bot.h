@@ -2,7 +2,8 @@
 // runs. It steers the joystick to its own blocks that it can take, walks each bridge to build it
 // and goes back for more snow when the deck stops, and plays the match by tapping at a steady,
 // human rate. It sees what a person sees (where things are) and decides a few times a second;
-// its small hesitations come from its own generator, so a seed repeats a play exactly.
+// its small hesitations, and how fast its thumb taps (players differ: about five to ten taps a
+// second), come from its own generator, so a seed repeats a play exactly.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ struct BotView {
 
 class Bot {
  public:
-  explicit Bot(uint32_t seed) : _random(seed) {}
+  explicit Bot(uint32_t seed);
 
   // The joystick direction this frame ((0, 0) lets go of it), given what it sees.
   glm::vec2 Steer(const BotView& view);
@@ -60,6 +61,7 @@ class Bot {
   float _lastBridgeZ = -1e9f;
   int _stuckFrames = 0;
   int _framesToTap = 0;
+  int _tapEvery = 8;  // this player's thumb: frames between taps
 };
 
 }  // namespace app

@@ -1,0 +1,41 @@
+// The bot: a seed repeats its play exactly, and it plays as a decent player would — it clears
+// the first stages, including the first match, which a thumb that never taps loses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/integration/PlayFixture.h"
+
+namespace integration {
+namespace {
+
+TEST_F(PlayTest, TheBotRepeatsItsPlayForASeed) {
+  std::string reports[2];
+  for (std::string& report : reports) {
+    const RunResult r = Play({"--input", "bot", "--seed", "5", "--stage", "2", "--seconds", "8", "--trace", File("trace.jsonl")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    report = Report().dump() + std::to_string(Trace().size()) + Trace().back().dump();
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+}
+
+TEST_F(PlayTest, TheBotClearsTheFirstStagesAndPlaysTheMatch) {
+  // Stage 3 is the first one that ends in the arena.
+  for (const char* stage : {"1", "2", "3"}) {
+    for (const char* seed : {"1", "2"}) {
+      SCOPED_TRACE(std::string("stage ") + stage + ", seed " + seed);
+      const RunResult r = Play({"--input", "bot", "--seed", seed, "--stage", stage, "--until-clear"});
+      ASSERT_EQ(r.code, 0) << r.err;
+      const nlohmann::json report = Report();
+      EXPECT_EQ(report["result"], "win") << report.dump();
+      EXPECT_GT(report["bridgeSpent"].get<double>(), 0.0) << "it paid for the decks it crossed";
+    }
+  }
+  const RunResult still = Play({"--input", "forward", "--seed", "1", "--stage", "3", "--until-clear",
+                                "--set", "GeneralData.BridgeScorePerMetre=0"});
+  ASSERT_EQ(still.code, 0) << still.err;
+  EXPECT_EQ(Report()["result"], "lose") << "the same match is lost without a tap";
+}
+
+}  // namespace
+}  // namespace integration
