@@ -45,7 +45,10 @@ void GoalSceneVM::Init(std::shared_ptr<GoalSceneModel> prop) {
   if (engine::Transform* root = _islandRoot.Get()) {
     for (size_t i = 0; i < root->ChildCount(); ++i) {
       engine::Transform* child = root->GetChild(i);
-      if (IslandView* island = child ? child->GetComponent<IslandView>() : nullptr) island->Init();
+      IslandView* island = child ? child->GetComponent<IslandView>() : nullptr;
+      if (!island) continue;
+      island->Init();
+      if (chara) island->SetPasser(&chara->GetTransform());
     }
   }
 

@@ -1,12 +1,15 @@
 // IslandView: label and material set-up, and the brightening on landing.
 #include "game/goal/IslandView.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "game/util/WholeNumberText.h"
 
@@ -34,8 +37,16 @@ std::string IslandView::MaterialPath(float scoreRate) {
   return "Materials/Goal/Island_" + WholeNumberText(scoreRate);
 }
 
+float IslandView::LabelOpacity(const glm::vec3& eye, const glm::vec3& label, const glm::vec3& passer) {
+  const float lead = glm::length(label - eye) - glm::length(passer - eye);
+  return std::clamp(lead / kLabelFadeDistance, 0.0f, 1.0f);
+}
+
 void IslandView::Init() {
-  if (engine::TextLabel* label = _scoreRateText.Get()) label->SetText(LabelText(_scoreRate));
+  if (engine::TextLabel* label = _scoreRateText.Get()) {
+    label->SetText(LabelText(_scoreRate));
+    _labelAlpha = label->Color().a;
+  }
   const std::string path = MaterialPath(_scoreRate);
   _mat = engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
   if (!_mat) return;  // a missing material: the island keeps its authored one and never lights up
@@ -51,4 +62,15 @@ void IslandView::Enter() {
   engine::Color lit = engine::HSVToRGB(h, s * 1.2f, 1.0f, true);
   lit.a = 1.0f;
   renderer->GetMaterial()->SetColor(lit);
+}
+
+void IslandView::LateUpdate() {
+  engine::TextLabel* label = _scoreRateText.Get();
+  engine::Transform* passer = _passer.Get();
+  engine::Camera* camera = engine::Camera::Main();
+  if (!label || !passer || !camera) return;
+  glm::vec4 color = label->Color();
+  color.a = _labelAlpha * LabelOpacity(camera->GetTransform().Position(), label->GetTransform().Position(),
+                                       passer->Position());
+  label->SetColor(color);
 }

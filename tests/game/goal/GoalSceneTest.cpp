@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/camera/Camera.h"
 #include "engine/math/Color.h"
 #include "engine/math/Euler.h"
 #include "engine/render/MeshRenderer.h"
@@ -97,6 +98,48 @@ TEST_F(GoalSceneTest, AnIslandShowsItsLabelAndMaterialAndBrightensFromTheLoadedC
   EXPECT_EQ(island->LoadedMaterial()->Color(), engine::Color(0.6f, 0.3f, 0.3f, 1));
   island->Enter();
   EXPECT_EQ(island->Renderer()->GetMaterial()->Color(), lit);
+}
+
+TEST(IslandLabelOpacityTest, TheLabelGivesWayAsTheCharacterComesAsNearTheCameraAsIt) {
+  const vec3 eye(0, 5, -10);
+  struct Case {
+    vec3 label, passer;
+    float opacity;
+  };
+  const Case cases[] = {
+      {{0, 2.5f, 20}, {0, 1, 0}, 1.0f},                                 // far ahead: fully seen
+      {{0, 5, 0}, {0, 5, -IslandView::kLabelFadeDistance}, 1.0f},  // exactly the fade distance behind
+      {{0, 5, 0}, {0, 5, -1}, 0.5f},                                    // half the fade distance: half seen
+      {{0, 5, 0}, {0, 5, 0}, 0.0f},                                     // level with the character
+      {{0, 5, -5}, {0, 5, 0}, 0.0f},                                    // nearer the camera: gone
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(IslandView::LabelOpacity(eye, c.label, c.passer), c.opacity, 1e-5f)
+        << c.label.z << " " << c.passer.z;
+}
+
+TEST_F(GoalSceneTest, AnIslandLabelFadesOutOnceThePasserReachesItAndKeepsItsOwnAlpha) {
+  engine::GameObject* cam = Create("Camera");
+  cam->AddComponent<engine::Camera>();
+  cam->GetTransform().SetPosition(vec3(0, 5, -10));
+  IslandView* island = MakeIsland("Island", 3);
+  Label(island)->GetTransform().SetPosition(vec3(0, 5, 0));
+  Label(island)->SetColor(glm::vec4(1, 1, 1, 0.8f));
+  engine::GameObject* passer = Create("Passer");
+  passer->GetTransform().SetPosition(vec3(0, 5, -8));
+  island->Init();
+  island->SetPasser(&passer->GetTransform());
+  Tick();
+  EXPECT_NEAR(Label(island)->Color().a, 0.8f, 1e-5f);  // the character well before it
+  passer->GetTransform().SetPosition(vec3(0, 5, -1));
+  Tick();
+  EXPECT_NEAR(Label(island)->Color().a, 0.4f, 1e-5f);
+  passer->GetTransform().SetPosition(vec3(0, 5, 3));
+  Tick();
+  EXPECT_NEAR(Label(island)->Color().a, 0.0f, 1e-5f);  // passed: no label over the ball
+  passer->GetTransform().SetPosition(vec3(0, 5, -8));
+  Tick();
+  EXPECT_NEAR(Label(island)->Color().a, 0.8f, 1e-5f);  // not faded for good
 }
 
 TEST_F(GoalSceneTest, ASaturationPastOneIsNotClampedOnTheWayBack) {
