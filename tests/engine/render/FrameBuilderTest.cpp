@@ -291,6 +291,29 @@ TEST_F(FrameBuilderTest, ScreenLabelsFollowTheirObjectOnScreen) {
   EXPECT_TRUE(Build().screen.empty());
 }
 
+TEST_F(FrameBuilderTest, WorldLabelsDrawInTheDepthTestedWorldPassAndTheUiAfterThem) {
+  auto* go = Create("Sign");
+  auto* label = go->AddComponent<engine::TextLabel>();
+  label->SetText("GOAL");
+  label->SetFontSize(0.9f);
+  label->SetFaceCamera(false);
+  go->GetTransform().SetPosition({0, 10, 20});
+  engine::UiDrawList ui;
+  ui.items.push_back(UiItem(engine::UiDrawKind::Text, {0, 440, 540, 80}, "CLEAR!"));
+  const engine::RenderFrame frame = Build(&ui);
+  // The sign is 3D geometry: in the world pass, tested against the depth of what stands before it,
+  // at its place in the world (within a few metres of its anchor, not in pixels).
+  ASSERT_EQ(frame.world.size(), 1u);
+  EXPECT_TRUE(frame.world[0].depthTest);
+  EXPECT_EQ(frame.world[0].texture, engine::DynamicBatch::Texture::Font);
+  ASSERT_FALSE(frame.world[0].vertices.empty());
+  for (const auto& v : frame.world[0].vertices) EXPECT_LT(glm::length(v.position - glm::vec3(0, 10, 20)), 3.0f);
+  // Only the UI is in the screen pass, which the backends draw last and without depth.
+  ASSERT_EQ(frame.screen.size(), 1u);
+  EXPECT_FALSE(frame.screen[0].depthTest);
+  EXPECT_EQ(frame.screen[0].vertices.size(), 4u * 6u);  // the six glyphs of "CLEAR!", none of the sign's
+}
+
 TEST_F(FrameBuilderTest, RendererServiceDrawsOnTheRenderPhaseThroughTheMainCamera) {
   auto& renderer = engine->GetService<engine::Renderer>();
   AddBox("A", std::make_shared<engine::Material>(), {0, 0, 0});

@@ -124,6 +124,21 @@ TEST_F(WindowRenderTest, PictureShowsSkyLitBoxesAndText) {
   EXPECT_EQ(back->height, 960);
 }
 
+TEST_F(WindowRenderTest, AWorldLabelIsHiddenBehindNearerGeometry) {
+  OpenWindow();
+  BuildScene();
+  const auto yellow = [](glm::ivec4 p) { return p.r > 180 && p.g > 180 && p.b < 90; };
+  ASSERT_GT(CountWhere(Draw(2), yellow), 200);
+  // A grey wall between the camera and the label: the label's glyphs stay behind it.
+  auto* wall = Create("Wall");
+  wall->GetTransform().SetPosition({0, 2.5f, -3});
+  wall->GetTransform().SetLocalScale({8, 4, 0.2f});
+  wall->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::FindBuiltinMesh("Meshes/Box"));
+  wall->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(
+      std::make_shared<engine::Material>(glm::vec4(0.5f, 0.5f, 0.5f, 1)));
+  EXPECT_EQ(CountWhere(Draw(2), yellow), 0);
+}
+
 TEST_F(WindowRenderTest, MissingShadersAndFontFallBackToAReadablePicture) {
   testing_support::TempDir empty;
   engine::SetRenderAssetRoot(empty.Str());
