@@ -28,16 +28,23 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A number as the trace and the report write it: seven significant digits, so the files read
-// plainly and stay identical between runs.
+// A number as the summary, the trace and the report write it: nine significant digits, which give
+// every float value back exactly and keep the files identical between runs.
 double Plain(double v) {
-  if (!std::isfinite(v)) return 0;
+  if (!std::isfinite(v)) return v;
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  std::snprintf(buffer, sizeof buffer, "%.9g", v);
   return std::strtod(buffer, nullptr);
 }
-nlohmann::json Vec(glm::vec2 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y)}); }
-nlohmann::json Vec(glm::vec3 v) { return nlohmann::json::array({Plain(v.x), Plain(v.y), Plain(v.z)}); }
+// In JSON: a value that is not finite has no number form; it is written as null (data refuses such
+// values when read, so one showing here is a fault to see, not a 0 to believe).
+nlohmann::json Number(double v) { return std::isfinite(v) ? nlohmann::json(Plain(v)) : nlohmann::json(nullptr); }
+nlohmann::json Vec(glm::vec2 v) { return nlohmann::json::array({Number(v.x), Number(v.y)}); }
+nlohmann::json Vec(glm::vec3 v) { return nlohmann::json::array({Number(v.x), Number(v.y), Number(v.z)}); }
+// Names (scene, state) may hold bytes that are not UTF-8: written with U+FFFD in their place.
+std::string Dump(const nlohmann::json& j, int indent) {
+  return j.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 nlohmann::json SnapshotFields(const std::optional<PlayerSnapshot>& p) {
   nlohmann::json j;
@@ -47,10 +54,10 @@ nlohmann::json SnapshotFields(const std::optional<PlayerSnapshot>& p) {
     return j;
   }
   j["state"] = p->state;
-  j["score"] = Plain(p->score);
+  j["score"] = Number(p->score);
   j["level"] = p->level;
-  j["snowBallScale"] = Plain(p->snowBallScale);
-  j["moveSpeed"] = Plain(p->moveSpeed);
+  j["snowBallScale"] = Number(p->snowBallScale);
+  j["moveSpeed"] = Number(p->moveSpeed);
   j["fieldIndex"] = p->fieldIndex;
   j["position"] = Vec(p->position);
   return j;
@@ -111,7 +118,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       const auto p = PlayProbe::Player();
       nlohmann::json line;
       line["step"] = ++step;
-      line["t"] = Plain(engine::Time::FixedTime());
+      line["t"] = Number(engine::Time::FixedTime());
       line["scene"] = PlayProbe::SceneName();
       line["input"] = Vec(p ? p->input : glm::vec2(0));
       line["position"] = p ? Vec(p->position) : nlohmann::json(nullptr);
@@ -119,7 +126,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
       const nlohmann::json fields = SnapshotFields(p);
       for (auto it = fields.begin(); it != fields.end(); ++it)
         if (it.key() != "position") line[it.key()] = it.value();
-      trace << line.dump() << "\n";
+      trace << Dump(line, -1) << "\n";
     });
   }
 
@@ -254,11 +261,11 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
                                                    : current.blocksPicked;
   nlohmann::json report;
   report["scene"] = o.scene;
-  report["seconds"] = Plain(engine::Time::TimeSinceStart());
+  report["seconds"] = Number(engine::Time::TimeSinceStart());
   report["frames"] = frames;
   report["physicsSteps"] = engine.GetTime().fixedStepCount;
   report["plays"] = plays;
-  report["clearPopupAt"] = clearAt >= 0 ? nlohmann::json(Plain(clearAt)) : nlohmann::json(nullptr);
+  report["clearPopupAt"] = clearAt >= 0 ? Number(clearAt) : nlohmann::json(nullptr);
   const nlohmann::json fields = SnapshotFields(player);
   for (auto it = fields.begin(); it != fields.end(); ++it) report[it.key()] = it.value();
   report["blocksPicked"] = blocksPicked;
@@ -278,7 +285,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
     report["playerViewport"] = nullptr;
 
   if (!o.report.empty())
-    if (engine::Status s = WriteText(o.report, report.dump(2) + "\n", out); !s) {
+    if (engine::Status s = WriteText(o.report, Dump(report, 2) + "\n", out); !s) {
       err << "snowroll: cannot write the report \"" << o.report << "\": " << s.ErrorMessage() << "\n";
       return 2;
     }

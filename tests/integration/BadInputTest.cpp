@@ -3,6 +3,7 @@
 // member and the path); plus the executable's own headless play.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <regex>
 
@@ -142,6 +143,69 @@ TEST_F(BrokenAssetsTest, StageDataThatIsNotJsonNamesTheFile) {
   const RunResult r = PlayCopy();
   EXPECT_EQ(r.code, 3);
   EXPECT_NE(r.err.find("StageData.json"), std::string::npos) << r.err;
+}
+
+// A scene whose name is not UTF-8 plays, and the report writes the name with U+FFFD in place of
+// the stray byte instead of stopping the program.
+TEST_F(BrokenAssetsTest, ASceneNameThatIsNotUtf8IsWrittenEscaped) {
+  const std::string name = "Ingame\xff\xfe";
+  std::filesystem::copy_file(Assets() / "Scenes/Ingame.json", Assets() / "Scenes" / (name + ".json"));
+  const RunResult r = Play({"--assets", Assets().string(), "--scene", name, "--seconds", "1", "--trace", File("trace.jsonl")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = testing_support::TempDir::Read(File("report.json"));
+  const nlohmann::json report = nlohmann::json::parse(text, nullptr, false);
+  ASSERT_TRUE(report.is_object()) << text;
+  EXPECT_EQ(report["scene"], "Ingame\xef\xbf\xbd\xef\xbf\xbd");
+  EXPECT_FALSE(Trace().empty());
+}
+
+// Data a run depends on that is broken in ways the loaders once took: each exits 3 within a few
+// seconds, naming the file and the member.
+TEST_F(BrokenAssetsTest, MutatedDataExitsThreeNamingFileAndMember) {
+  const struct {
+    const char* file;
+    const char* from;
+    const char* to;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"Data/GeneralData.json", "\"PlayTime\"", "\"PlayTime\": 1e39, \"Unused\"", {"GeneralData.json", "PlayTime", "1e+39"}},
+      {"Data/GeneralData.json", "\"PlayTime\"", "\"PlayTime\": -5, \"Unused\"", {"GeneralData.json", "PlayTime", "-5"}},
+      {"Data/CharaParamData.json", "\"Datas\"", "\"Datas\": [], \"Unused\"", {"CharaParamData.json", "Datas", "no rows"}},
+      {"Data/StageData.json", "\"Contents\"", "\"Contents\": [], \"Unused\"", {"StageData.json", "Contents", "no fields"}},
+      {"Prefabs/Field/Normal_20x15.json", "\"type\": \"FieldBlockContainer\"",
+       "\"type\": \"FieldBlockContainer\", \"_width\": 65536, \"_depth\": 65537", {"Normal_20x15.json", "_depth", "65537"}},
+      {"Prefabs/Field/Normal_20x15.json", "\"type\": \"FieldBlockContainer\"",
+       "\"type\": \"FieldBlockContainer\", \"_width\": 1000, \"_depth\": 1000", {"Normal_20x15", "1000000 blocks, above the limit of 100000"}},
+      {"Settings/InputSettings.json", "{", "{\"bogus\": ", {"InputSettings.json"}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Assets());
+    SetUp();  // a fresh copy per case
+    std::string text = testing_support::TempDir::Read(Assets() / c.file);
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from << " not in " << c.file;
+    text.replace(at, std::string(c.from).size(), c.to);
+    // "Unused" stands for the member the replacement opened: drop it with its value.
+    const size_t unused = text.find(", \"Unused\"");
+    if (unused != std::string::npos) {
+      const size_t colon = text.find(':', unused);
+      size_t end = colon + 1, depth = 0;
+      for (; end < text.size(); ++end) {
+        const char ch = text[end];
+        if (ch == '[' || ch == '{') ++depth;
+        if ((ch == ']' || ch == '}') && depth-- == 0) break;
+        if (ch == ',' && depth == 0) break;
+      }
+      text.erase(unused, end - unused);
+    }
+    std::ofstream(Assets() / c.file, std::ios::binary | std::ios::trunc) << text;
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = PlayCopy();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.code, 3) << c.file << " " << c.to << ": " << r.err;
+    for (const std::string& m : c.mentions) EXPECT_NE(r.err.find(m), std::string::npos) << m << " in: " << r.err;
+    EXPECT_LT(seconds, 20.0) << c.file << " " << c.to;
+  }
 }
 
 TEST_F(PlayTest, UnknownSceneExitsThreeNamingIt) {
