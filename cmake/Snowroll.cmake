@@ -2,6 +2,11 @@
 
 # Library code never throws: the browser build runs without exception support.
 set(SNOWROLL_LIB_FLAGS -Wall -Wextra -fno-exceptions)
+if(SNOWROLL_FUZZ)
+  # Coverage for libFuzzer in the libraries the fuzz targets link; the test programs go without it
+  # (clang 14 cannot assemble some coroutine code with both this and -fsanitize=undefined).
+  list(APPEND SNOWROLL_LIB_FLAGS -fsanitize=fuzzer-no-link)
+endif()
 add_compile_definitions(JSON_NOEXCEPTION GLM_FORCE_DEPTH_ZERO_TO_ONE_OFF GLM_ENABLE_EXPERIMENTAL
                         SNOWROLL_ASSET_ROOT="${PROJECT_SOURCE_DIR}/assets")
 

@@ -54,4 +54,11 @@ Object* Object::Find(ObjectId id) {
 
 size_t Object::LiveCount() { return Reg().live; }
 
+bool Object::IsLive(const Object* object) {
+  if (object == nullptr) return false;
+  for (const Slot& s : Reg().slots)
+    if (s.object == object) return true;
+  return false;
+}
+
 }  // namespace engine

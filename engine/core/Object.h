@@ -59,6 +59,9 @@ class Object {
 
   // The live object behind an id, or nullptr when it was destroyed.
   static Object* Find(ObjectId id);
+  // Whether `object` is a live object, without touching it (a pointer kept past a destroy may be
+  // handed in; reading its id would read a dead object). Walks the registry: for rare checks.
+  static bool IsLive(const Object* object);
   static size_t LiveCount();
 
  protected:

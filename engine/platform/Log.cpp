@@ -31,7 +31,7 @@ void Log::Write(LogLevel level, std::string_view message) { Write(level, message
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
   if (!gEnabled) return;
-  if (context != nullptr && Object::Find(context->Id()) != context) context = nullptr;
+  if (context != nullptr && !Object::IsLive(context)) context = nullptr;
   if (EntrySinkRef()) {
     LogEntry entry{level, std::string(message), std::nullopt};
     if (context) entry.context = LogContext{context->Id(), context->Name()};
