@@ -136,12 +136,33 @@ struct ValueRange {
   bool minExcluded = false;  // (min, ... rather than [min, ...
   const char* unit = "";     // "seconds", "metres": for the message
 };
+
+// Points `ref` at `object` itself, its transform or its first T; false when it has no T.
+template <class T>
+bool SetRefTo(Ref<T>& ref, GameObject& object) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    ref = &object;
+  } else if constexpr (std::is_same_v<T, Transform>) {
+    ref = &object.GetTransform();
+  } else {
+    T* component = object.GetComponent<T>();
+    if (!component) return false;
+    ref = component;
+  }
+  return true;
+}
+
 template <class T>
 struct FieldInfo {
   const char* name;
   std::function<Status(T&, const Json&, ReadContext&)> read;
   std::function<Json(const T&)> write;
   std::optional<ValueRange> range;  // when the field declared one
+  // Copies the field's value from another record (compiled templates copy from a prototype).
+  std::function<void(T&, const T&)> copy;
+  // For Ref<X> fields (element ignored) and std::vector<Ref<X>> fields (element `index`): sets the
+  // reference to `object`; false when it has no X or the list is shorter. Empty for other fields.
+  std::function<bool(T&, size_t index, GameObject& object)> bind;
 };
 
 // "12", "0.25", "1e+39": a value as the messages write it.
@@ -207,17 +228,40 @@ class FieldOptions {
   M T::*_member;
 };
 
+namespace detail {
+template <class M>
+struct RefTraits : std::false_type {};
+template <class X>
+struct RefTraits<Ref<X>> : std::true_type {
+  static bool Bind(Ref<X>& ref, size_t, GameObject& object) { return SetRefTo(ref, object); }
+};
+template <class X>
+struct RefTraits<std::vector<Ref<X>>> : std::true_type {
+  static bool Bind(std::vector<Ref<X>>& list, size_t index, GameObject& object) {
+    return index < list.size() && SetRefTo(list[index], object);
+  }
+};
+}  // namespace detail
+
 template <class T>
 class Describer {
  public:
   template <class M>
   FieldOptions<T, M> Field(const char* name, M T::*member) {
     static_assert(SupportedField<M>, "this field type cannot be described (see engine/assets/Describe.h)");
-    _fields.push_back(FieldInfo<T>{
-        name, [member](T& record, const Json& json, ReadContext& context) {
-          return FieldCodec<M>::Read(record.*member, json, context);
-        },
-        [member](const T& record) { return FieldCodec<M>::Write(record.*member); }});
+    FieldInfo<T> info{name,
+                      [member](T& record, const Json& json, ReadContext& context) {
+                        return FieldCodec<M>::Read(record.*member, json, context);
+                      },
+                      [member](const T& record) { return FieldCodec<M>::Write(record.*member); },
+                      std::nullopt,
+                      [member](T& record, const T& from) { record.*member = from.*member; },
+                      {}};
+    if constexpr (detail::RefTraits<M>::value)
+      info.bind = [member](T& record, size_t index, GameObject& object) {
+        return detail::RefTraits<M>::Bind(record.*member, index, object);
+      };
+    _fields.push_back(std::move(info));
     return FieldOptions<T, M>(_fields.back(), member);
   }
   // A field declared in a base class (`&Collider::_center` inside BoxCollider::Describe).
@@ -525,18 +569,7 @@ struct FieldCodec<Ref<T>> {
     if (!c.AllowsRefs()) return c.Fail("object references are only allowed inside a template or scene");
     Ref<T>* target = &v;
     c.AddPendingRef(ReadContext::PendingRef{j["ref"].get<std::string>(), c.Where(), std::type_index(typeid(T)),
-                                            [target](GameObject& object) {
-                                              if constexpr (std::is_same_v<T, GameObject>) {
-                                                *target = &object;
-                                              } else if constexpr (std::is_same_v<T, Transform>) {
-                                                *target = &object.GetTransform();
-                                              } else {
-                                                T* component = object.GetComponent<T>();
-                                                if (!component) return false;
-                                                *target = component;
-                                              }
-                                              return true;
-                                            },
+                                            [target](GameObject& object) { return SetRefTo(*target, object); },
                                             [target] { target->Reset(); }});
     return {};
   }

@@ -3,42 +3,18 @@
 
 #include <algorithm>
 
+#include "engine/assets/DocumentNodes.h"
+
 namespace engine {
-namespace {
 
-constexpr const char* kNodeMembers[] = {"name",     "tag",   "active",     "layer",    "position",
-                                        "rotation", "scale", "components", "children", "prefab"};
-
-std::string NodeMemberList() {
-  std::string out;
-  for (const char* m : kNodeMembers) out += std::string(out.empty() ? "" : ", ") + m;
-  return out;
-}
-
-bool IsNodeMember(std::string_view key) {
-  return std::any_of(std::begin(kNodeMembers), std::end(kNodeMembers), [&](const char* m) { return key == m; });
-}
-
-std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
-
-std::string LeafName(const std::string& assetPath) {
-  const size_t slash = assetPath.find_last_of('/');
-  return slash == std::string::npos ? assetPath : assetPath.substr(slash + 1);
-}
-
-template <class M>
-Status ReadMember(const Json& node, const char* key, M& out, ReadContext& context, bool& present) {
-  present = false;
-  auto it = node.find(key);
-  if (it == node.end()) return {};
-  present = true;
-  auto scope = context.EnterMember(key);
-  return FieldCodec<M>::Read(out, *it, context);
-}
-
-}  // namespace
+using namespace document;
 
 Status DocumentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene, GameObject*& made) {
+  return BuildPrefab(prefab, parent, scene, made, 1);
+}
+
+Status DocumentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene, GameObject*& made,
+                                    int depth) {
   made = nullptr;
   if (std::find(_prefabStack.begin(), _prefabStack.end(), prefab.Path()) != _prefabStack.end())
     return MakeError(prefab.File() + ": template '" + prefab.Path() + "' places itself");
@@ -46,7 +22,7 @@ Status DocumentBuilder::BuildPrefab(const Prefab& prefab, Transform* parent, Sce
   ReadContext context(prefab.File());
   context.AllowRefs(true);
   const Json& root = prefab.Root();
-  Status s = BuildNode(root, parent, scene, context, "", LeafName(prefab.Path()), true, made);
+  Status s = BuildNode(root, parent, scene, context, "", LeafName(prefab.Path()), true, depth, made);
   if (s) {
     GameObject* top = made;
     s = ResolveReferences(context, [top](const std::string& path) -> GameObject* {
@@ -74,7 +50,7 @@ Status DocumentBuilder::BuildScene(const SceneAsset& document, Scene& scene, std
   if (objects != root.end()) {
     for (const Json& node : *objects) {
       GameObject* object = nullptr;
-      Status s = BuildNode(node, nullptr, &scene, context, "", "GameObject", false, object);
+      Status s = BuildNode(node, nullptr, &scene, context, "", "GameObject", false, 1, object);
       if (object) made.push_back(object);
       if (!s) return s;
     }
@@ -90,12 +66,14 @@ Status DocumentBuilder::BuildScene(const SceneAsset& document, Scene& scene, std
 
 Status DocumentBuilder::BuildNode(const Json& node, Transform* parent, Scene* scene, ReadContext& context,
                                   const std::string& parentPath, const std::string& defaultName, bool documentRoot,
-                                  GameObject*& made) {
+                                  int depth, GameObject*& made) {
   made = nullptr;
   std::string name = defaultName;
   if (node.is_object())
     if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
-  const std::string path = Join(parentPath, name);
+  const std::string path = JoinPath(parentPath, name);
+  // Recursion is one level per level of objects: bounded by the nesting limit.
+  if (depth > Limits::kMaxObjectNesting) return NestingTooDeep(context, path);
   {
     auto where = context.Enter("object '" + path + "'");
     if (!node.is_object()) return context.Expected("an object node", node);
@@ -111,7 +89,7 @@ Status DocumentBuilder::BuildNode(const Json& node, Transform* parent, Scene* sc
       Result<std::shared_ptr<Prefab>> nested = _assets.LoadChecked<Prefab>(it->get<std::string>());
       if (!nested) return context.Fail(nested.ErrorMessage());
       // The nested template reads and resolves on its own; its errors name its own file.
-      if (Status s = BuildPrefab(*nested.Value(), parent, scene, made); !s) return s;
+      if (Status s = BuildPrefab(*nested.Value(), parent, scene, made, depth); !s) return s;
       if (present) made->SetName(name);
     } else {
       made = _world.CreateSuspended(name, parent, scene);
@@ -127,7 +105,8 @@ Status DocumentBuilder::BuildNode(const Json& node, Transform* parent, Scene* sc
     }
     for (const Json& child : *it) {
       GameObject* childMade = nullptr;
-      if (Status s = BuildNode(child, &made->GetTransform(), nullptr, context, path, "GameObject", false, childMade);
+      if (Status s = BuildNode(child, &made->GetTransform(), nullptr, context, path, "GameObject", false, depth + 1,
+                               childMade);
           !s)
         return s;
     }

@@ -1,6 +1,8 @@
 // Builds object trees from template and scene documents, suspended: nodes, components with their
 // fields, nested templates, then the references of each document. Waking is the caller's step.
-// On error the objects made so far are still in the tree; the caller discards its roots.
+// On error the objects made so far are still in the tree; the caller discards its roots. Templates
+// are placed from their compiled form (CompiledPrefab.h); this builder reads scenes, and templates
+// the compiler leaves to it.
 #pragma once
 
 #include <functional>
@@ -24,8 +26,11 @@ class DocumentBuilder {
   Status BuildScene(const SceneAsset& document, Scene& scene, std::vector<GameObject*>& made);
 
  private:
+  Status BuildPrefab(const Prefab& prefab, Transform* parent, Scene* scene, GameObject*& made, int depth);
+  // `depth`: the object's level, a root being level 1; past Limits::kMaxObjectNesting it is an error.
   Status BuildNode(const Json& node, Transform* parent, Scene* scene, ReadContext& context,
-                   const std::string& path, const std::string& defaultName, bool documentRoot, GameObject*& made);
+                   const std::string& path, const std::string& defaultName, bool documentRoot, int depth,
+                   GameObject*& made);
   Status ApplyNodeMembers(GameObject& object, const Json& node, ReadContext& context);
   Status AddComponents(GameObject& object, const Json& list, ReadContext& context);
   Status ResolveReferences(ReadContext& context, const std::function<GameObject*(const std::string&)>& find);

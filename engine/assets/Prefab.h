@@ -2,6 +2,7 @@
 // tree only; Instantiate and the scene loader turn them into objects.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -25,9 +26,20 @@ class JsonDocument {
 };
 
 // A template: its root node (see AssetDatabase.h for the format).
+class AssetDatabase;
+class CompiledPrefab;
+
 class Prefab : public JsonDocument {
  public:
   using JsonDocument::JsonDocument;
+  // The template's instruction list (CompiledPrefab.h), compiled on first use and kept; nullptr
+  // when only the document builder can place it. A template that does not compile is compiled
+  // again on the next call and fails with the same error.
+  Result<const CompiledPrefab*> Compiled(AssetDatabase& assets) const;
+
+ private:
+  mutable std::shared_ptr<const CompiledPrefab> _compiled;
+  mutable bool _compiledOnce = false;
 };
 
 // A scene document: {"$type": "Scene", "objects": [...]}.

@@ -29,6 +29,14 @@ class TypeRegistry {
     // Reads the document's members (all but "type" and "enabled") into the component.
     std::function<Status(engine::Component&, const Json&, ReadContext&)> read;
     std::function<Json(const engine::Component&)> write;
+    // For compiled templates, by index into the type's described fields: the index of a member
+    // name (-1: none), whether that field holds object references (Ref<X> or a list of them), a
+    // copy of the field from a prototype, and pointing a reference field (element `element` of a
+    // list) at an object (false: it has nothing of the field's type).
+    std::function<int(std::string_view member)> fieldIndex;
+    std::function<bool(size_t field)> isReference;
+    std::function<void(engine::Component& to, const engine::Component& from, size_t field)> copyField;
+    std::function<bool(engine::Component&, size_t field, size_t element, engine::GameObject&)> bindField;
   };
   struct DataType {
     std::string name;
@@ -62,7 +70,20 @@ class TypeRegistry {
         [](engine::Component& c, const Json& json, ReadContext& context) {
           return ReadRecord(static_cast<C&>(c), json, context, {"type", "enabled"});
         },
-        [](const engine::Component& c) { return WriteRecord(static_cast<const C&>(c)); }});
+        [](const engine::Component& c) { return WriteRecord(static_cast<const C&>(c)); },
+        [](std::string_view member) -> int {
+          const auto& fields = FieldsOf<C>();
+          for (size_t i = 0; i < fields.size(); ++i)
+            if (member == fields[i].name) return static_cast<int>(i);
+          return -1;
+        },
+        [](size_t field) { return static_cast<bool>(FieldsOf<C>()[field].bind); },
+        [](engine::Component& to, const engine::Component& from, size_t field) {
+          FieldsOf<C>()[field].copy(static_cast<C&>(to), static_cast<const C&>(from));
+        },
+        [](engine::Component& c, size_t field, size_t element, engine::GameObject& object) {
+          return FieldsOf<C>()[field].bind(static_cast<C&>(c), element, object);
+        }});
   }
 
   // A data record type stored as a JSON asset with "$type": typeName.

@@ -19,7 +19,13 @@ Registry& Reg() {
 }
 }  // namespace
 
+static int gPrototypeScopes = 0;  // open PrototypeScopes (one thread)
+
+Object::PrototypeScope::PrototypeScope() { ++gPrototypeScopes; }
+Object::PrototypeScope::~PrototypeScope() { --gPrototypeScopes; }
+
 Object::Object() {
+  if (gPrototypeScopes > 0) return;  // a prototype: the null id
   Registry& r = Reg();
   uint32_t index;
   if (!r.free.empty()) {
@@ -35,6 +41,7 @@ Object::Object() {
 }
 
 Object::~Object() {
+  if (_id.index == 0) return;  // a prototype, never registered
   Registry& r = Reg();
   Slot& s = r.slots[_id.index];
   assert(s.object == this);

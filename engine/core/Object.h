@@ -64,6 +64,16 @@ class Object {
   static bool IsLive(const Object* object);
   static size_t LiveCount();
 
+  // While one is open, objects made are prototypes (the value holders of compiled templates): they
+  // get no id, no handle ever finds them and they are not live objects.
+  class PrototypeScope {
+   public:
+    PrototypeScope();
+    ~PrototypeScope();
+    PrototypeScope(const PrototypeScope&) = delete;
+    PrototypeScope& operator=(const PrototypeScope&) = delete;
+  };
+
  protected:
   Object();
 

@@ -25,11 +25,14 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
   return g;
 }
 
-GameObject* World::CreateSuspended(std::string name, Transform* parent, Scene* scene) {
+GameObject* World::CreateSuspended(std::string name, Transform* parent, Scene* scene, size_t componentCapacity,
+                                   size_t childCapacity) {
   std::unique_ptr<GameObject> owned(new GameObject());
   GameObject* g = owned.get();
   g->SetName(std::move(name));
   g->_suspended = true;
+  g->_components.reserve(componentCapacity);
+  if (childCapacity) g->_children.reserve(childCapacity);
   if (parent) {
     GameObject& p = parent->GetGameObject();
     g->_parent = &p;
@@ -48,9 +51,12 @@ GameObject* World::CreateSuspended(std::string name, Transform* parent, Scene* s
 
 void World::Wake(GameObject& root) {
   ++_structureVersion;
-  // Clear the suspension of the whole tree first, so hooks see a consistent tree.
-  std::vector<GameObject*> stack{&root};
-  std::vector<GameObject*> order;
+  // Clear the suspension of the whole tree first, so hooks see a consistent tree. The walk's lists
+  // are the world's kept ones, taken for the walk (a hook waking another tree gets fresh ones).
+  std::vector<GameObject*> stack, order;
+  stack.swap(_wakeStack);
+  order.swap(_wakeOrder);
+  stack.push_back(&root);
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
@@ -69,6 +75,9 @@ void World::Wake(GameObject& root) {
       if (c._enabled && g->ActiveInHierarchy()) EnableComponent(c);
     }
   }
+  order.clear();
+  if (order.capacity() > _wakeOrder.capacity()) _wakeOrder.swap(order);
+  if (stack.capacity() > _wakeStack.capacity()) _wakeStack.swap(stack);
 }
 
 void World::DiscardSuspended(GameObject* root) {

@@ -28,7 +28,10 @@ class World {
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
   // Same, but suspended: components added to it (and its children) wake only on Wake(). Builders
   // (templates, scenes) use this so that references are resolved before any Awake runs.
-  GameObject* CreateSuspended(std::string name, Transform* parent = nullptr, Scene* scene = nullptr);
+  // Builders that know the object's final size pass how many components (its transform included)
+  // and children it will have, so that its lists are sized once.
+  GameObject* CreateSuspended(std::string name, Transform* parent = nullptr, Scene* scene = nullptr,
+                              size_t componentCapacity = 1, size_t childCapacity = 0);
   // Runs Awake and OnEnable, depth-first (own object first), for an object built suspended.
   void Wake(GameObject& root);
   // Removes a suspended object at once, with no hooks (a build that failed leaves nothing behind).
@@ -128,6 +131,7 @@ class World {
   std::vector<Component*> _all;  // creation order; nullptr where removed
   std::vector<Component*> _fixedList, _updateList, _lateList, _pauseList, _startQueue;
   std::vector<Ref<Object>> _destroyQueue;
+  std::vector<GameObject*> _wakeStack, _wakeOrder;  // Wake's walk, kept to spare an allocation per wake
   std::optional<std::string> _pendingScene;
   SceneLoader _loader;
   std::string _lastLoadError;

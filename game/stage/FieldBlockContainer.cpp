@@ -80,20 +80,20 @@ engine::Status FieldBlockContainer::CreateBlocks(const FieldSettingData& data, c
       }
       float x = _widthPadding * static_cast<float>(i) - ox;
       float z = _depthPadding * static_cast<float>(j) - oz;
-      engine::Result<engine::GameObject*> made = game::InstantiateStagePrefab(*prefab, &parent);
-      if (!made) {
-        discardCreated();
-        return engine::MakeError("FieldSettingData.BlockPrefabPath: template '" + prefab->Path() +
-                                 "' could not be placed (" + made.ErrorMessage() + ")");
-      }
       if (data.IsFieldBlockPositionRandom) {
         const float dx = engine::Random::Range(-data.PositionRandomValue.x, data.PositionRandomValue.x);
         const float dz = engine::Random::Range(-data.PositionRandomValue.z, data.PositionRandomValue.z);
         x += dx;
         z += dz;
       }
+      // Placed where it stays before it wakes: its collider enters the grid once, at its own cell.
+      engine::Result<engine::GameObject*> made = game::InstantiateStagePrefab(*prefab, &parent, {x, 0.0f, z});
+      if (!made) {
+        discardCreated();
+        return engine::MakeError("FieldSettingData.BlockPrefabPath: template '" + prefab->Path() +
+                                 "' could not be placed (" + made.ErrorMessage() + ")");
+      }
       engine::GameObject* object = made.Value();
-      object->GetTransform().SetLocalPosition({x, 0.0f, z});
       FieldBlock* block = object->GetComponent<FieldBlock>();
       if (!block) {
         world.DestroyImmediate(object);

@@ -19,8 +19,9 @@ std::shared_ptr<engine::Material> LoadStageMaterial(std::string_view path) {
   return engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
 }
 
-engine::Result<engine::GameObject*> InstantiateStagePrefab(const engine::Prefab& prefab, engine::Transform* parent) {
-  return engine::Instantiate(prefab, parent);
+engine::Result<engine::GameObject*> InstantiateStagePrefab(const engine::Prefab& prefab, engine::Transform* parent,
+                                                          const glm::vec3& localPosition) {
+  return engine::Instantiate(prefab, parent, localPosition);
 }
 
 }  // namespace game

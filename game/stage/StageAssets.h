@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Result.h"
@@ -19,7 +21,9 @@ namespace game {
 engine::Result<std::shared_ptr<engine::Prefab>> LoadStagePrefab(std::string_view path);
 // The material at `path`, or nullptr (a missing material leaves the renderers as they are).
 std::shared_ptr<engine::Material> LoadStageMaterial(std::string_view path);
-// An instance of `prefab` under `parent`, keeping the template's local values.
-engine::Result<engine::GameObject*> InstantiateStagePrefab(const engine::Prefab& prefab, engine::Transform* parent);
+// An instance of `prefab` under `parent` at `localPosition`, keeping the template's rotation and
+// scale; it wakes already in place.
+engine::Result<engine::GameObject*> InstantiateStagePrefab(const engine::Prefab& prefab, engine::Transform* parent,
+                                                          const glm::vec3& localPosition);
 
 }  // namespace game

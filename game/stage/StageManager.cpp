@@ -43,7 +43,7 @@ template <class T>
 engine::Result<T*> StageManager::CreatePrefab(const std::string& path, const glm::vec3& pos) {
   engine::Result<std::shared_ptr<engine::Prefab>> prefab = game::LoadStagePrefab(path);
   if (!prefab) return prefab.TakeError();
-  engine::Result<engine::GameObject*> made = game::InstantiateStagePrefab(*prefab.Value(), Root());
+  engine::Result<engine::GameObject*> made = game::InstantiateStagePrefab(*prefab.Value(), Root(), pos);
   if (!made) return engine::MakeError("template '" + path + "' could not be placed (" + made.ErrorMessage() + ")");
   engine::GameObject* object = made.Value();
   T* piece = object->GetComponent<T>();
@@ -52,7 +52,6 @@ engine::Result<T*> StageManager::CreatePrefab(const std::string& path, const glm
     return engine::MakeError("template '" + path + "' has no " + ComponentName<T>() + " component on its root");
   }
   _placed.emplace_back(object);
-  object->GetTransform().SetLocalPosition(pos);
   return piece;
 }
 

@@ -1,0 +1,35 @@
+// What the document builder and the template compiler share about object nodes: the member names a
+// node may have, reading one member with its place named, and the nesting limit's error. Internal
+// to engine/assets.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Describe.h"
+#include "engine/core/Limits.h"
+
+namespace engine::document {
+
+// "name, tag, active, ..." for the unknown-member error.
+const std::string& NodeMemberList();
+bool IsNodeMember(std::string_view key);
+// "A/B" + "C" -> "A/B/C"; "" + "C" -> "C".
+std::string JoinPath(const std::string& path, const std::string& name);
+// "Prefabs/Item/FieldBlock" -> "FieldBlock": a template root's name when the document gives none.
+std::string LeafName(const std::string& assetPath);
+// "<file>: object '<path>': objects nest deeper than 256 levels (Limits::kMaxObjectNesting)".
+Error NestingTooDeep(const ReadContext& context, const std::string& path);
+
+// Reads node[key] into `out` when present (its place named in errors); `present` says whether it was.
+template <class M>
+Status ReadMember(const Json& node, const char* key, M& out, ReadContext& context, bool& present) {
+  present = false;
+  auto it = node.find(key);
+  if (it == node.end()) return {};
+  present = true;
+  auto scope = context.EnterMember(key);
+  return FieldCodec<M>::Read(out, *it, context);
+}
+
+}  // namespace engine::document
