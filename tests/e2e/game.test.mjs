@@ -54,7 +54,10 @@ test('a play: countdown, drag, clear popup, next play', async () => {
     await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
     const next = await waitForState(page, (s) => s.plays > ended.plays, 10000, 'a fresh play after the tap');
     assert.equal(next.clearPopup, false);
-    assert.equal(next.score, start.score, 'the score is back at its start value');
+    // A fresh play: the full countdown again and the score from zero (each play lays its blocks out
+    // anew, so one may stand where the character starts and be taken in the first frames).
+    assert.ok(countdownSeconds(next) >= t0, `the countdown starts again: ${countdownSeconds(next)} s`);
+    assert.ok(next.score <= 2, `the score starts again from zero: ${next.score}`);
     await saveArtifact('next-play.png', await page.screenshot());
   } catch (e) {
     console.error(logs.slice(-40).join('\n'));
