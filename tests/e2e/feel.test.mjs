@@ -32,7 +32,15 @@ test('a phone play answers the player', async () => {
     await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 20000, 'the end-of-play popup');
     const ended = await waitForState(page, (s) => (s.sounds['SE/Popup'] || 0) >= 1, 2000, 'the popup sound');
     await saveArtifact('phone-popup.png', await page.screenshot());
-    const button = ended.buttons[ended.buttons.length - 1];
+    // The popup rises into place; tap its button once it has come to rest.
+    let last = JSON.stringify(ended.buttons);
+    const settled = await waitForState(page, (s) => {
+      const now = JSON.stringify(s.buttons);
+      const same = now === last;
+      last = now;
+      return same && s.buttons.length > 0;
+    }, 3000, 'the popup at rest');
+    const button = settled.buttons[settled.buttons.length - 1];
     await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
     await waitForState(page, (s) => (s.sounds['SE/Button'] || 0) >= 1, 5000, 'the button click sound');
   } catch (e) {
