@@ -190,15 +190,16 @@ void PlayFeedback::OnLevelUp() {
 void PlayFeedback::OnPopupOpened(engine::GameObject& popup) {
   ++_popupsOpened;
   SEUtil::PlayIfDefied(kPopupSE);
-  engine::RectLayout* layout = popup.GetComponent<engine::RectLayout>();
-  if (!layout) return;
-  // The popup rises into place from a little below, overshooting slightly.
-  const glm::vec2 rest = layout->AnchoredPosition();
-  layout->SetAnchoredPosition(rest + glm::vec2(0.0f, -140.0f));
-  engine::TweenTo([layout] { return layout->AnchoredPosition(); },
-                  [layout](const glm::vec2& p) { layout->SetAnchoredPosition(p); }, rest, 0.35f)
-      .SetEase(engine::Ease::OutBack)
-      .SetLink(popup);
+  // The title pops in; the button stays where it is, so a tap made as the popup appears lands.
+  for (engine::UiText* text : popup.GetComponentsInChildren<engine::UiText>()) {
+    if (text->GetGameObject().Name() != "Title") continue;
+    const float size = text->FontSize();
+    text->SetFontSize(size * 0.6f);
+    engine::TweenTo([text] { return text->FontSize(); }, [text](float s) { text->SetFontSize(s); }, size, 0.35f)
+        .SetEase(engine::Ease::OutBack)
+        .SetLink(text->GetGameObject());
+    break;
+  }
 }
 
 void SceneMusic::Start() {

@@ -3,7 +3,7 @@
 // - a pickup: a "+N" that floats up from the character and fades, a light vibration;
 // - a level-up: the level-up sound, a "LEVEL UP!" banner that pops in and fades, a firmer vibration;
 // - snow spent on a bridge deck: the building sound;
-// - a popup opening: the popup sound, and the popup rising into place; its button clicks;
+// - a popup opening: the popup sound, and its title popping in; its button clicks;
 // - the match: a knock for every tap, the win fanfare or the losing phrase at its end; the goal
 //   fanfare when the goal gate ends the run.
 // The pickup sound itself is the block's own. Everything it drives is optional: a missing label,
