@@ -192,3 +192,14 @@ void CharaVM::UpdateCameraDistance(int level, float /*scale*/, bool withMotion) 
 }
 
 void RegisterCharaVMTypes(engine::TypeRegistry& registry) { registry.Component<CharaVM>("CharaVM"); }
+
+CharaVM* CharaVM::FindPlayer(engine::Ref<CharaVM>& cache) {
+  if (CharaVM* vm = cache.Get(); vm && vm->Prop()) return vm;
+  for (CharaVM* vm : engine::Engine::Current().GetWorld().FindObjectsByType<CharaVM>()) {
+    if (vm->Prop() && vm->Prop()->IsPlayer()) {
+      cache = vm;
+      return vm;
+    }
+  }
+  return nullptr;
+}

@@ -55,6 +55,10 @@ class CharaVM : public Vesk::MVVM::VM<CharaModel> {
   // The direction handed to the state at the last physics step (tools write it to their traces).
   glm::vec2 LastInput() const { return _lastInput; }
 
+  // The player's character in the running world, remembered in `cache` and looked for again only
+  // once that one is gone; null when there is none.
+  static CharaVM* FindPlayer(engine::Ref<CharaVM>& cache);
+
   // For characters built in code (tests, tools); scenes set these from their file.
   void SetPlayerType(PlayerType type) { _playerType = type; }
   void SetView(CharaView* view) { _view = view; }

@@ -48,14 +48,7 @@ bool CanvasPoint(const glm::vec3& world, const engine::Canvas& canvas, glm::vec2
 }  // namespace
 
 CharaVM* PlayFeedback::Player() {
-  if (CharaVM* vm = _player.Get(); vm && vm->Prop()) return vm;
-  for (CharaVM* vm : engine::Engine::Current().GetWorld().FindObjectsByType<CharaVM>()) {
-    if (vm->Prop() && vm->Prop()->IsPlayer()) {
-      _player = vm;
-      return vm;
-    }
-  }
-  return nullptr;
+  return CharaVM::FindPlayer(_player);
 }
 
 void PlayFeedback::Start() {

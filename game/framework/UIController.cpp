@@ -37,14 +37,7 @@ void UIController::Start() {
 void UIController::Update() { Refresh(); }
 
 CharaVM* UIController::Player() {
-  if (CharaVM* vm = _player.Get(); vm && vm->Prop()) return vm;
-  for (CharaVM* vm : engine::Engine::Current().GetWorld().FindObjectsByType<CharaVM>()) {
-    if (vm->Prop() && vm->Prop()->IsPlayer()) {
-      _player = vm;
-      return vm;
-    }
-  }
-  return nullptr;
+  return CharaVM::FindPlayer(_player);
 }
 
 void UIController::Refresh() {

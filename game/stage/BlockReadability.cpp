@@ -16,14 +16,7 @@ bool BlockReadability::CanPickUp(const FieldBlock& block, int charaId, int level
 }
 
 CharaVM* BlockReadability::Player() {
-  if (CharaVM* vm = _player.Get(); vm && vm->Prop()) return vm;
-  for (CharaVM* vm : engine::Engine::Current().GetWorld().FindObjectsByType<CharaVM>()) {
-    if (vm->Prop() && vm->Prop()->IsPlayer()) {
-      _player = vm;
-      return vm;
-    }
-  }
-  return nullptr;
+  return CharaVM::FindPlayer(_player);
 }
 
 std::shared_ptr<engine::Material> BlockReadability::LockedVersionOf(const std::shared_ptr<engine::Material>& open) {
