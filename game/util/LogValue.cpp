@@ -329,7 +329,7 @@ std::string FormatComposite(std::string_view format, std::initializer_list<LogVa
         while (digitsEnd < inside.size() && inside[digitsEnd] >= '0' && inside[digitsEnd] <= '9') ++digitsEnd;
         const size_t colon = inside.find(':', digitsEnd);
         std::string_view alignment = inside.substr(digitsEnd, colon == std::string_view::npos ? std::string_view::npos : colon - digitsEnd);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
+        const std::string_view specifier = colon == std::string_view::npos ? std::string_view() : inside.substr(colon + 1);
         bool wellFormed = digitsEnd > 0 && digitsEnd <= 6;
         long width = 0;
         if (wellFormed && !alignment.empty()) {
@@ -343,7 +343,7 @@ std::string FormatComposite(std::string_view format, std::initializer_list<LogVa
         if (wellFormed) {
           const size_t index = std::strtoul(std::string(inside.substr(0, digitsEnd)).c_str(), nullptr, 10);
           if (index < args.size()) {
-            std::string text = (args.begin() + index)->Formatted(spec);
+            std::string text = (args.begin() + index)->Formatted(specifier);
             const size_t pad = static_cast<size_t>(width < 0 ? -width : width);
             if (text.size() < pad) {
               if (width > 0) text.insert(0, pad - text.size(), ' ');
