@@ -4,14 +4,12 @@
 // windows every visible button lies inside the viewport.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, saveArtifact, touchDrag, waitForState } from './harness.mjs';
+import { inBrowser, saveArtifact, touchDrag, waitForState } from './harness.mjs';
 
 const richBlocks = 'GeneralData.ItemScores=[12,12,12,12,12,12,12]';
 
 test('a phone play answers the player', async () => {
-  const { server, url } = await serve();
-  const { browser, page, logs } = await launch({ viewport: { width: 390, height: 844 } });
-  try {
+  await inBrowser({ viewport: { width: 390, height: 844 } }, async ({ page, url }) => {
     const sets = [richBlocks, 'GeneralData.PlayTime=8', 'GeneralData.BridgeScorePerMetre=0']
       .map((s) => `set=${encodeURIComponent(s)}`).join('&');
     await page.goto(`${url}?scene=Ingame&${sets}`);
@@ -43,20 +41,12 @@ test('a phone play answers the player', async () => {
     const button = settled.buttons[settled.buttons.length - 1];
     await page.touchscreen.tap(button.x + button.width / 2, button.y + button.height / 2);
     await waitForState(page, (s) => (s.sounds['SE/Button'] || 0) >= 1, 5000, 'the button click sound');
-  } catch (e) {
-    console.error(logs.slice(-40).join('\n'));
-    throw e;
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });
 
 for (const viewport of [{ width: 844, height: 390 }, { width: 1920, height: 1080 }]) {
   test(`every visible button fits a ${viewport.width} x ${viewport.height} window`, async () => {
-    const { server, url } = await serve();
-    const { browser, page, logs } = await launch({ viewport, mobile: false });
-    try {
+    await inBrowser({ viewport, mobile: false }, async ({ page, url }) => {
       await page.goto(`${url}?scene=Ingame&set=${encodeURIComponent('GeneralData.PlayTime=2')}`);
       await page.evaluate(() => window.snowroll.ready);
       const ended = await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 15000,
@@ -66,12 +56,6 @@ for (const viewport of [{ width: 844, height: 390 }, { width: 1920, height: 1080
         assert.ok(b.x >= 0 && b.y >= 0 && b.x + b.width <= viewport.width && b.y + b.height <= viewport.height,
                   `button ${JSON.stringify(b)} inside ${viewport.width} x ${viewport.height}`);
       }
-    } catch (e) {
-      console.error(logs.slice(-40).join('\n'));
-      throw e;
-    } finally {
-      await browser.close();
-      server.close();
-    }
+    });
   });
 }

@@ -4,7 +4,7 @@
 // The play time is shortened through the page's ?set= option (SNOWROLL_E2E_SET overrides it).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, saveArtifact, touchDrag, waitForState } from './harness.mjs';
+import { inBrowser, saveArtifact, touchDrag, waitForState } from './harness.mjs';
 
 const playTimeSet = process.env.SNOWROLL_E2E_SET || 'GeneralData.PlayTime=12';
 const countdownPattern = /^\d\d:\d\d$/;
@@ -17,9 +17,7 @@ function countdownSeconds(state) {
 }
 
 test('a play: countdown, drag, clear popup, next play', async () => {
-  const { server, url } = await serve();
-  const { browser, page, logs } = await launch();
-  try {
+  await inBrowser(undefined, async ({ page, url }) => {
     await page.goto(`${url}?scene=Ingame&set=${encodeURIComponent(playTimeSet)}`);
     await page.evaluate(() => window.snowroll.ready);
     const start = await waitForState(page, (s) => s.scene === 'Ingame' && countdownSeconds(s) !== null, 10000,
@@ -59,11 +57,5 @@ test('a play: countdown, drag, clear popup, next play', async () => {
     assert.ok(countdownSeconds(next) >= t0, `the countdown starts again: ${countdownSeconds(next)} s`);
     assert.ok(next.score <= 2, `the score starts again from zero: ${next.score}`);
     await saveArtifact('next-play.png', await page.screenshot());
-  } catch (e) {
-    console.error(logs.slice(-40).join('\n'));
-    throw e;
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });

@@ -52,6 +52,22 @@ export async function launch({ viewport = { width: 360, height: 640 }, mobile = 
   return { browser, page, logs };
 }
 
+// One test's browser session: serves the site, opens a page (`launch` options), runs `body` with
+// { page, url, logs }, prints the page's last log lines when it fails, and closes everything.
+export async function inBrowser(options, body) {
+  const { server, url } = await serve();
+  const { browser, page, logs } = await launch(options);
+  try {
+    await body({ page, url, logs });
+  } catch (e) {
+    console.error(logs.slice(-40).join('\n'));
+    throw e;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
 export async function saveArtifact(name, data) {
   await mkdir(artifacts, { recursive: true });
   await writeFile(path.join(artifacts, name), data);

@@ -3,15 +3,13 @@
 // the page hears from the mouse again.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, waitForState } from './harness.mjs';
+import { inBrowser, waitForState } from './harness.mjs';
 
 const held = (s) => s.input && (s.input.x !== 0 || s.input.y !== 0);
 const released = (s) => s.input && s.input.x === 0 && s.input.y === 0;
 
 test('a mouse released outside the page releases the joystick', async () => {
-  const { server, url } = await serve();
-  const { browser, page, logs } = await launch({ viewport: { width: 1280, height: 720 }, mobile: false });
-  try {
+  await inBrowser({ viewport: { width: 1280, height: 720 }, mobile: false }, async ({ page, url }) => {
     await page.goto(`${url}?scene=Ingame&set=${encodeURIComponent('GeneralData.PlayTime=60')}`);
     await page.evaluate(() => window.snowroll.ready);
     await waitForState(page, (s) => s.scene === 'Ingame' && released(s), 10000, 'the in-game scene, joystick free');
@@ -33,11 +31,5 @@ test('a mouse released outside the page releases the joystick', async () => {
       await waitForState(page, released, 1000, `the joystick released (${release})`);
       if (release === 'after-blur') await page.mouse.up();
     }
-  } catch (e) {
-    console.error(logs.slice(-40).join('\n'));
-    throw e;
-  } finally {
-    await browser.close();
-    server.close();
-  }
+  });
 });
