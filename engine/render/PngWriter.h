@@ -1,5 +1,5 @@
-// Writing RGBA images as PNG files (screenshots), atomically: a temporary file next to the target,
-// renamed over it once complete, so a reader never sees half a picture.
+// Writing RGBA images as PNG files (screenshots), atomically (WriteFileAtomically): a reader never
+// sees half a picture, and a failed write leaves the previous file.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/ShaderSource.h"
@@ -34,7 +35,8 @@ TEST_F(RenderFilesTest, PngRoundTripsThroughTheTextureLoader) {
   const engine::Image img = Gradient(8, 4);
   std::filesystem::create_directories(dir.Path() / "Textures");
   ASSERT_TRUE(engine::WritePng((dir.Path() / "Textures/Grad.png").string(), img).Ok());
-  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Textures/Grad.png.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Textures"))
+    EXPECT_FALSE(engine::IsAtomicTemporary(entry.path().filename().string())) << entry.path();
   auto loaded = engine::LoadTextureImage("Textures/Grad");
   ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
   EXPECT_EQ(loaded->width, 8);
@@ -58,9 +60,35 @@ TEST_F(RenderFilesTest, BadTexturesAndImagesGiveErrorsNamingTheFile) {
   engine::Image wrong = Gradient(4, 4);
   wrong.rgba.resize(10);
   EXPECT_FALSE(engine::WritePng((dir.Path() / "a.png").string(), wrong).Ok());
-  auto noDir = engine::WritePng((dir.Path() / "no/such/dir/shot.png").string(), Gradient(2, 2));
-  ASSERT_FALSE(noDir.Ok());
-  EXPECT_NE(noDir.ErrorMessage().find("shot.png"), std::string::npos);
+  // A folder where the picture should go: the error names the file and the system's reason.
+  std::filesystem::create_directories(dir.Path() / "taken.png");
+  auto taken = engine::WritePng((dir.Path() / "taken.png").string(), Gradient(2, 2));
+  ASSERT_FALSE(taken.Ok());
+  EXPECT_NE(taken.ErrorMessage().find("taken.png"), std::string::npos) << taken.ErrorMessage();
+  EXPECT_NE(taken.ErrorMessage().find("Is a directory"), std::string::npos) << taken.ErrorMessage();
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    EXPECT_FALSE(engine::IsAtomicTemporary(entry.path().filename().string())) << entry.path();
+}
+
+// A screenshot goes through the same atomic write as every other file: a temporary of its own
+// (another writer's "shot.png.tmp" is no obstacle), missing folders made, the old picture kept
+// until the new one is whole.
+TEST_F(RenderFilesTest, ScreenshotsAreWrittenAtomicallyThroughTheirOwnTemporary) {
+  const std::filesystem::path shot = dir.Path() / "shots/new/shot.png";
+  std::filesystem::create_directories(shot.parent_path());
+  std::filesystem::create_directory(shot.string() + ".tmp");
+  ASSERT_TRUE(engine::WritePng(shot.string(), Gradient(2, 2)).Ok());
+  ASSERT_TRUE(engine::WritePng(shot.string(), Gradient(6, 3)).Ok());
+  const std::string bytes = testing_support::TempDir::Read(shot);
+  ASSERT_GT(bytes.size(), 24u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  EXPECT_EQ(static_cast<unsigned char>(bytes[19]), 6u) << "the second picture replaced the first";
+  EXPECT_EQ(static_cast<unsigned char>(bytes[23]), 3u);
+  for (const auto& entry : std::filesystem::directory_iterator(shot.parent_path()))
+    EXPECT_FALSE(engine::IsAtomicTemporary(entry.path().filename().string())) << entry.path();
+  const std::filesystem::path elsewhere = dir.Path() / "no/such/dir/shot.png";
+  ASSERT_TRUE(engine::WritePng(elsewhere.string(), Gradient(2, 2)).Ok());
+  EXPECT_TRUE(std::filesystem::is_regular_file(elsewhere));
 }
 
 TEST_F(RenderFilesTest, UniformImagesCountAsBlank) {
