@@ -13,6 +13,7 @@
 #include "engine/platform/DataPath.h"
 #include "engine/render/OutlineSettings.h"
 #include "game/AllTypes.h"
+#include "game/SceneContents.h"
 #include "game/framework/VeskGameManager.h"
 
 namespace app {
@@ -55,7 +56,8 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
   if (!settings.dataDir.empty()) engine::DataPath::Set(settings.dataDir);
   // Temporaries of writes a killed run left in the data folder (preferences, recordings).
   engine::RemoveStaleTemporaries(engine::DataPath::Get());
-  engine::InstallSceneLoader(engine);
+  // A game scene without the objects it must hold is refused at load, like a broken document.
+  engine::InstallSceneLoader(engine, &CheckSceneContents);
   if (settings.seeded) engine::Random::Seed(settings.seed);
   for (const std::string& assignment : settings.sets)
     if (engine::Status s = ApplyOverride(engine, assignment); !s) return s;

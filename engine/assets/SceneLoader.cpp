@@ -10,11 +10,15 @@ std::string SceneAssetPath(const std::string& name) {
   return name.find('/') == std::string::npos ? "Scenes/" + name : name;
 }
 
-Status BuildScene(World& world, Scene& scene, const SceneAsset& document) {
+Status BuildScene(World& world, Scene& scene, const SceneAsset& document, const SceneContentsCheck& check,
+                  const std::string& name) {
   Engine& engine = Engine::Current();
   DocumentBuilder builder(world, engine.GetService<AssetDatabase>());
   std::vector<GameObject*> roots;
   Status s = builder.BuildScene(document, scene, roots);
+  if (s && check)
+    if (Status contents = check(name, roots); !contents)
+      s = MakeError(document.File() + ": " + contents.ErrorMessage());
   if (!s) {
     for (GameObject* r : roots) world.DiscardSuspended(r);
     return s;
@@ -23,12 +27,13 @@ Status BuildScene(World& world, Scene& scene, const SceneAsset& document) {
   return {};
 }
 
-void InstallSceneLoader(Engine& engine) {
-  engine.GetWorld().SetSceneLoader([&engine](World& world, Scene& scene, const std::string& name) -> Status {
+void InstallSceneLoader(Engine& engine, SceneContentsCheck check) {
+  engine.GetWorld().SetSceneLoader([&engine, check = std::move(check)](World& world, Scene& scene,
+                                                                     const std::string& name) -> Status {
     Result<std::shared_ptr<SceneAsset>> document =
         engine.GetService<AssetDatabase>().LoadChecked<SceneAsset>(SceneAssetPath(name));
     if (!document) return MakeError("scene '" + name + "': " + document.ErrorMessage());
-    return BuildScene(world, scene, *document.Value());
+    return BuildScene(world, scene, *document.Value(), check, name);
   });
 }
 

@@ -100,11 +100,13 @@ struct StageData {
     d.Field("Setting", &StageData::Setting);
     d.Field("Contents", &StageData::Contents);
   }
-  // A loaded stage has fields to play on, and no more than the layout can hold.
-  static std::string Validate(const StageData& data) {
-    if (data.Contents.empty()) return "member 'Contents': the stage has no fields (a play needs at least one)";
-    if (static_cast<int64_t>(data.Contents.size()) > engine::Limits::kMaxStageFields)
-      return "member 'Contents': " + std::to_string(data.Contents.size()) + " fields, above the limit of " +
+  // A loaded stage has fields to play on, and no more than the layout can hold (the stage list's
+  // entries keep the same rule).
+  static std::string Validate(const StageData& data) { return ValidateContents(data.Contents); }
+  static std::string ValidateContents(const std::vector<StageContentData>& contents) {
+    if (contents.empty()) return "member 'Contents': the stage has no fields (a play needs at least one)";
+    if (static_cast<int64_t>(contents.size()) > engine::Limits::kMaxStageFields)
+      return "member 'Contents': " + std::to_string(contents.size()) + " fields, above the limit of " +
              std::to_string(engine::Limits::kMaxStageFields) + " (Limits::kMaxStageFields)";
     return {};
   }

@@ -22,6 +22,7 @@ struct StageEntryData {
     d.Field("PlainBlockEvery", &StageEntryData::PlainBlockEvery);
     d.Field("BlockLevelBonus", &StageEntryData::BlockLevelBonus);
   }
+  static std::string Validate(const StageEntryData& entry) { return StageData::ValidateContents(entry.Contents); }
 };
 
 struct StageListData {

@@ -7,10 +7,16 @@
 #include <fstream>
 #include <regex>
 
+#include <sys/resource.h>
+
 #include "tests/integration/PlayFixture.h"
 
 namespace integration {
 namespace {
+
+// Resident memory one refused run may take, in KiB: a play of the shipped stage takes well under
+// this, sanitizers included; the grids those runs ask for would take gigabytes.
+constexpr long kMaxRunKiB = 768 * 1024;
 
 TEST_F(PlayTest, ExecutablePlaysHeadlessAndWritesTheReportToStandardOutput) {
   const RunResult r = RunExecutable({"--headless", "--data-dir", DataDir(), "--input", "forward", "--report", "-"},
@@ -172,6 +178,8 @@ TEST_F(BrokenAssetsTest, MutatedDataExitsThreeNamingFileAndMember) {
       {"Data/GeneralData.json", "\"PlayTime\"", "\"PlayTime\": -5, \"Unused\"", {"GeneralData.json", "PlayTime", "-5"}},
       {"Data/CharaParamData.json", "\"Datas\"", "\"Datas\": [], \"Unused\"", {"CharaParamData.json", "Datas", "no rows"}},
       {"Data/StageData.json", "\"Contents\"", "\"Contents\": [], \"Unused\"", {"StageData.json", "Contents", "no fields"}},
+      {"Data/StageListData.json", "\"Contents\"", "\"Contents\": [], \"Unused\"",
+       {"StageListData.json", "Stages[0]", "Contents", "no fields"}},
       {"Prefabs/Field/Normal_20x15.json", "\"type\": \"FieldBlockContainer\"",
        "\"type\": \"FieldBlockContainer\", \"_width\": 65536, \"_depth\": 65537", {"Normal_20x15.json", "_depth", "65537"}},
       {"Prefabs/Field/Normal_20x15.json", "\"type\": \"FieldBlockContainer\"",
@@ -200,11 +208,59 @@ TEST_F(BrokenAssetsTest, MutatedDataExitsThreeNamingFileAndMember) {
     }
     std::ofstream(Assets() / c.file, std::ios::binary | std::ios::trunc) << text;
     const auto start = std::chrono::steady_clock::now();
-    const RunResult r = PlayCopy();
+    // The executable, so that its memory is measured on its own (and a crash is an exit code).
+    const RunResult r = RunExecutable({"--headless", "--data-dir", DataDir(), "--quiet", "--assets", Assets().string(),
+                                       "--seconds", "2", "--input", "forward", "--report", File("report.json")},
+                                      temp.Path());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(r.code, 3) << c.file << " " << c.to << ": " << r.err;
     for (const std::string& m : c.mentions) EXPECT_NE(r.err.find(m), std::string::npos) << m << " in: " << r.err;
     EXPECT_LT(seconds, 20.0) << c.file << " " << c.to;
+    EXPECT_FALSE(std::filesystem::exists(File("report.json"))) << "refused, not played";
+  }
+  // In bounded memory: the largest of those runs (a grid of 65536 x 65537 blocks asked for among
+  // them) stayed far below what building any of the asked-for grids would take.
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  EXPECT_LT(usage.ru_maxrss, kMaxRunKiB) << "peak resident KiB of one run";
+}
+
+// A game scene without an object it must hold is refused when it loads: exit 3 naming the scene's
+// file and every missing component with what it is for, before anything of it plays.
+TEST_F(BrokenAssetsTest, ASceneWithoutTheObjectsItMustHoldExitsThreeNamingThem) {
+  const struct {
+    const char* scene;
+    std::vector<std::string> drop;  // root objects taken out (with those referring to them); "*": all
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"Ingame", {"SceneVM"}, {"Ingame.json", "InGameSceneVM (the play's start)"}},
+      {"Ingame", {"SceneVM", "Stage", "InputManager"}, {"StageManager (the stage layout)", "CRInputManager"}},
+      {"Ingame", {"*"}, {"Parameter", "StageManager", "CRInputManager", "UIController", "VeskPopupManager",
+                         "VeskAudioManager", "InGameSceneVM", "CharaVM (the player's character)", "CharaView",
+                         "CharacterController"}},
+      {"Goal", {"Effects"}, {"Goal.json", "WaterEffectManager (the water effects)"}},
+      {"Goal", {"Islands", "GoalSceneVM"}, {"IslandManager", "GoalSceneVM"}},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Assets());
+    SetUp();
+    const std::filesystem::path file = Assets() / "Scenes" / (std::string(c.scene) + ".json");
+    nlohmann::json doc = nlohmann::json::parse(testing_support::TempDir::Read(file));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& object : doc["objects"]) {
+      const std::string name = object.value("name", "");
+      bool dropped = false;
+      for (const std::string& d : c.drop) dropped = dropped || d == "*" || d == name;
+      if (!dropped) kept.push_back(object);
+    }
+    ASSERT_LT(kept.size(), doc["objects"].size()) << c.scene << ": nothing dropped";
+    doc["objects"] = kept;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << doc.dump(1);
+    std::filesystem::remove(File("report.json"));
+    const RunResult r = Play({"--assets", Assets().string(), "--scene", c.scene, "--seconds", "2", "--input", "forward"});
+    EXPECT_EQ(r.code, 3) << c.scene << ": " << r.err;
+    for (const std::string& m : c.mentions) EXPECT_NE(r.err.find(m), std::string::npos) << m << " in: " << r.err;
+    EXPECT_FALSE(std::filesystem::exists(File("report.json"))) << "refused, not played";
   }
 }
 
