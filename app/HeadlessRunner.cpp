@@ -151,7 +151,6 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   // The current play as the in-game scene last showed it; kept through its bonus run.
   PlayStatus current;
   current.stageNum = PlayProbe::StoredStageNum();
-  int blocksAtStart = 0;
   std::string firstLayout;  // the first play's blocks as laid out
   long frames = 0;
   bool playStarted = false;
@@ -184,7 +183,6 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
         err << "snowroll: scene \"" << PlayProbe::SceneName() << "\": " << error << "\n";
         return 3;
       }
-      blocksAtStart = PlayProbe::UnpickedBlocks();
       if (plays == 0 && firstLayout.empty()) firstLayout = PlayProbe::BlockLayoutDigest();
       if (!o.replay.empty())
         if (engine::Status s = PlayProbe::StartReplay(); !s) {
@@ -256,9 +254,10 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   if (!stopRecording()) return 3;
 
   const auto player = PlayProbe::Player();
-  // Blocks of the in-game play (also after its bonus run, which has none).
-  const int blocksPicked = PlayProbe::InGamePlay() ? std::max(0, blocksAtStart - PlayProbe::UnpickedBlocks())
-                                                   : current.blocksPicked;
+  // Blocks of the in-game play (also after its bonus run, which has none), as the player's model
+  // counted them: blocks still standing cannot tell, since the fields and their blocks are switched
+  // off once the match in the arena begins.
+  const int blocksPicked = current.blocksPicked;
   nlohmann::json report;
   report["scene"] = o.scene;
   report["seconds"] = Number(engine::Time::TimeSinceStart());

@@ -199,13 +199,6 @@ bool PlayProbe::PressClearPopupButton() {
   return button && button->Click();
 }
 
-int PlayProbe::UnpickedBlocks() {
-  int count = 0;
-  for (FieldBlock* block : engine::Engine::Current().GetWorld().FindObjectsByType<FieldBlock>())
-    if (!block->IsPickedUp()) ++count;
-  return count;
-}
-
 std::string PlayProbe::BlockLayoutDigest() {
   uint64_t hash = 1469598103934665603ull;  // FNV-1a over the blocks' millimetre positions and names
   auto mix = [&hash](const void* data, size_t size) {

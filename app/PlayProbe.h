@@ -76,8 +76,6 @@ class PlayProbe {
   static glm::vec2 JoystickDirection();
   // Clicks the open clear popup's button; false when it is not open.
   static bool PressClearPopupButton();
-  // Blocks on the stage that nobody has picked up yet.
-  static int UnpickedBlocks();
   // A short digest of where the stage's blocks stand and which kind each is (positions to the
   // millimetre, rotations, object names): equal for equal layouts, different when anything moved.
   static std::string BlockLayoutDigest();

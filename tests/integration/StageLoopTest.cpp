@@ -119,6 +119,34 @@ TEST_F(PlayTest, RunningIntoTheArenaWithoutPlayingTheMatchLosesAndRetriesTheStag
   EXPECT_EQ(StoredStage(Base(), temp.Path()), 3);
 }
 
+// The match in the arena switches the fields off, and their blocks with them: those blocks were
+// not picked. The count the run ends with is the count it had before the match (none are picked
+// in the arena), whether the report is taken before the match or after it.
+TEST_F(PlayTest, BlocksSwitchedOffForTheMatchDoNotCountAsPicked) {
+  const std::vector<std::string> run = {"--stage", "3", "--input", "forward", "--set", kFreeDecks, "--seed", "4"};
+  RunResult r = Play(run);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json after = Report();
+  ASSERT_EQ(after["result"], "lose");
+  const auto trace = Trace();
+  double battleAt = -1;
+  for (const auto& line : trace)
+    if (State(line) == "Battle") {
+      battleAt = Num(line, "t");
+      break;
+    }
+  ASSERT_GT(battleAt, 1.0) << "the run reached the arena";
+
+  std::vector<std::string> before = run;
+  before.insert(before.end(), {"--seconds", std::to_string(battleAt - 0.1)});
+  r = Play(before);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json running = Report();
+  ASSERT_NE(running["state"], "Battle");
+  ASSERT_GT(running["blocksPicked"].get<int>(), 0);
+  EXPECT_EQ(after["blocksPicked"], running["blocksPicked"]);
+}
+
 TEST_F(PlayTest, AnalyticsTellStartClearAndTimeOutPerStage) {
   auto sdk = std::make_shared<engine::SimulatedAnalyticsSdk>();
   engine::Sdk::InstallAnalytics(sdk);
