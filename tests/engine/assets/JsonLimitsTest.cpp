@@ -2,6 +2,8 @@
 // files larger than Limits::kMaxDocumentBytes are errors naming the file and the limit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/assets/JsonText.h"
@@ -48,6 +50,15 @@ TEST(JsonLimits, DocumentsLargerThanTheLimitAreRefusedBeforeReading) {
     EXPECT_EQ(r.Ok(), c.accepted) << c.bytes << ": " << (r.Ok() ? "" : r.ErrorMessage());
     if (!r.Ok()) EXPECT_NE(r.ErrorMessage().find("above the limit of " + std::to_string(limit)), std::string::npos);
   }
+  // Far past: a 64 GiB file (sparse, so it costs no disk) is refused by its size, without reading it.
+  const std::filesystem::path far = dir.Path() / "far.json";
+  std::ofstream(far) << "[";
+  std::filesystem::resize_file(far, uintmax_t{64} << 30);
+  engine::Result<engine::Json> r = engine::ReadJsonFile(far.string());
+  ASSERT_FALSE(r.Ok());
+  EXPECT_NE(r.ErrorMessage().find("68719476736 bytes, above the limit of " + std::to_string(limit)), std::string::npos)
+      << r.ErrorMessage();
+  EXPECT_NE(r.ErrorMessage().find("far.json"), std::string::npos) << r.ErrorMessage();
 }
 
 }  // namespace

@@ -70,12 +70,31 @@ TEST(DataValues, NumbersOutsideWhatTheyCanMeanAreRefusedNamingMemberAndValue) {
       {"CharaParamDTO", "MoveSpeed", "0", true},
       {"CharaParamDTO", "MoveSpeed", "-0.5", false, "metres per second"},
       {"CharaParamDTO", "MoveSpeed", "3e38", false},
-      // Scales, levels, distances, counts.
+      {"GeneralData", "ItemJumpDuration", "86400", true},
+      {"GeneralData", "ItemJumpDuration", "86400.01", false, "got 86400.01"},
+      // Scales, levels, distances, counts: at the bound, just past it, far past it.
+      {"CharaParamDTO", "SnowBallScale", "10000", true},
+      {"CharaParamDTO", "SnowBallScale", "10000.5", false, "got 10000.5"},
+      {"CharaParamDTO", "SnowBallScale", "1e30", false, "got 1e+30"},
+      {"CharaParamDTO", "SnowBallScale", "0", true},
       {"CharaParamDTO", "SnowBallScale", "-0.1", false},
+      {"CharaParamDTO", "Level", "10000", true},
       {"CharaParamDTO", "Level", "-1", false, "an integer from 0 to 10000"},
       {"CharaParamDTO", "Level", "10001", false},
+      {"CharaParamDTO", "Level", "2147483648", false},
+      {"CharaParamDTO", "Level", "1e300", false},
       {"GeneralData", "PlayerMoveScoreDistance", "0", false, "above 0"},
       {"GeneralData", "PlayerMoveScoreDistance", "0.001", true},
+      {"GeneralData", "PlayerMoveScoreDistance", "100000", true},
+      {"GeneralData", "PlayerMoveScoreDistance", "100000.5", false, "metres"},
+      {"GeneralData", "PlayerMoveScoreDistance", "1e20", false, "got 1e+20"},
+      {"GeneralData", "DamageBlinkCount", "1000000", true},
+      {"GeneralData", "DamageBlinkCount", "1000001", false, "blinks"},
+      {"GeneralData", "DamageBlinkCount", "1e12", false},
+      {"GoalSceneData", "StartCharaLevel", "10000", true},
+      {"GoalSceneData", "StartCharaLevel", "10001", false},
+      {"GeneralData", "StartCamFOV", "179", true},
+      {"GeneralData", "StartCamFOV", "179.5", false, "degrees"},
       {"GoalSceneData", "ScoreRemoveDistance", "0", false, "above 0"},
       {"GoalSceneData", "ScoreRemoveValue", "-2", false},
       {"GoalSceneData", "StartCharaLevel", "3", true},
@@ -167,6 +186,9 @@ TEST(DataValues, TablesAndStagesWithoutRowsAreRefused) {
   EXPECT_EQ(StageData::Validate(big), "");
   big.Contents.emplace_back();
   EXPECT_NE(StageData::Validate(big).find("above the limit of 10000"), std::string::npos);
+  big.Contents.resize(static_cast<size_t>(engine::Limits::kMaxStageFields) * 30);  // far past
+  EXPECT_NE(StageData::Validate(big).find("300000 fields, above the limit of 10000"), std::string::npos)
+      << StageData::Validate(big);
 }
 
 TEST(DataValues, StagePiecesRefuseNegativeAndHugeSizesAndGrids) {

@@ -59,6 +59,43 @@ TEST_F(BadRecordingTest, BadFilesReplayNothingWithAClearError) {
   }
 }
 
+// The file size limit: a file of exactly kMaxRecordingBytes reads, one byte more is refused, and a
+// far larger one (sparse: no disk used) is refused by its size before anything is read.
+TEST_F(BadRecordingTest, RecordingFilesAreBoundedBySizeAtJustPastAndFarPastTheLimit) {
+  const std::uintmax_t limit = JsonFileLoader::kMaxFileBytes;
+  const struct {
+    const char* name;
+    std::uintmax_t bytes;
+    bool accepted;
+  } cases[] = {{"AtLimit", limit, true}, {"JustPast", limit + 1, false}, {"FarPast", std::uintmax_t{1} << 40, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = temp.Path() / "ResourcesOutside/Json" / (std::string(c.name) + ".json");
+    fs::create_directories(file.parent_path());
+    const std::string head = "{\"Inputs\": [{\"x\": 1, \"y\": 0}]}";
+    if (c.bytes < (std::uintmax_t{1} << 32)) {
+      temp.Write("ResourcesOutside/Json/" + std::string(c.name) + ".json",
+                 head + std::string(static_cast<size_t>(c.bytes) - head.size(), ' '));
+    } else {
+      temp.Write("ResourcesOutside/Json/" + std::string(c.name) + ".json", head);
+      fs::resize_file(file, c.bytes);
+    }
+    ASSERT_EQ(fs::file_size(file), c.bytes);
+    SimulatorInput source(c.name);
+    source.StartSimulate();
+    const std::string& error = source.Simulator().LastError();
+    if (c.accepted) {
+      EXPECT_EQ(error, "");
+      EXPECT_EQ(source.Simulator().Datas().size(), 1u);
+      continue;
+    }
+    EXPECT_NE(error.find(std::to_string(c.bytes) + " bytes, more than the limit of " + std::to_string(limit)),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(source.Simulator().Datas().empty());
+  }
+}
+
 TEST_F(BadRecordingTest, MissingFileAndEmptyInputsReplayNothing) {
   SimulatorInput missing("NoSuchRecording");
   missing.StartSimulate();

@@ -221,6 +221,17 @@ TEST_F(FieldBlocks, GridsPastTheLimitsAreRefusedBeforeAnythingIsPlaced) {
     EXPECT_EQ(container->GetTransform().ChildCount(), 0u);
     EXPECT_EQ(engine::Random::Value(), before) << "no draw was made";
   }
+  // At the stage's total, 1000 x 100 blocks pass the count. Placing that many is too slow here, so
+  // the block template is missing: what stops the grid is the template, not the limit.
+  container->SetGrid(1000, 100, 1.0f, 1.0f);
+  FieldSettingData data;
+  data.BlockPrefabPath = "Prefabs/Item/NoSuchBlock";
+  engine::Status s = container->CreateBlocks(data, {1});
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.ErrorMessage().find("BlockPrefabPath"), std::string::npos) << s.ErrorMessage();
+  EXPECT_EQ(s.ErrorMessage().find("limit"), std::string::npos) << s.ErrorMessage();
+  EXPECT_TRUE(container->CreatedBlocks().empty());
+  EXPECT_EQ(container->GetTransform().ChildCount(), 0u);
 }
 
 }  // namespace

@@ -187,6 +187,25 @@ TEST_F(Stages, AStagePastTheTotalBlockLimitIsRefusedAndNothingStays) {
     EXPECT_TRUE(manager->Fields().empty());
     EXPECT_EQ(root->ChildCount(), 0u);
   }
+  // Far past: a stage of 1000 such fields stops at the second one, before any grid is laid out.
+  StageData far;
+  far.Contents.assign(1000, StageContentData{FieldName::Snow_01});
+  engine::Status s = manager->Init(far, {1});
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.ErrorMessage().find("StageData.Contents[1].FieldName"), std::string::npos) << s.ErrorMessage();
+  EXPECT_NE(s.ErrorMessage().find("200000 blocks, above the limit of 100000"), std::string::npos) << s.ErrorMessage();
+  EXPECT_EQ(root->ChildCount(), 0u);
+  // At the limit: exactly 100,000 blocks pass the stage's count. Laying out that many blocks is too
+  // slow for a unit test, so the block template is missing here: the error that stops the layout is
+  // the template's, not the limit's, and nothing stays placed.
+  std::filesystem::remove(dir.Path() / "Prefabs/Item/FieldBlock.json");
+  Db().Clear();
+  s = manager->Init(Stage({FieldName::Snow_01}), {1});
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.ErrorMessage().find("BlockPrefabPath"), std::string::npos) << s.ErrorMessage();
+  EXPECT_EQ(s.ErrorMessage().find("limit"), std::string::npos) << s.ErrorMessage();
+  EXPECT_TRUE(manager->Fields().empty());
+  EXPECT_EQ(root->ChildCount(), 0u);
 }
 
 }  // namespace
