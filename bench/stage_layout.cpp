@@ -2,7 +2,9 @@
 // 1,000 / 10,000 / 100,000 blocks made of "Normal_20x15" fields (20 blocks each on the default
 // grid) one after another, then the goal and the arena. Reports the layout time, the heap each
 // block costs (its share of its field included) and the physics step of one character mover
-// running along the laid-out stage, with the 100k / 1k step ratio printed at the end.
+// running along the laid-out stage, with the 100k / 1k step ratio printed at the end. `allocs/block`
+// counts the heap allocations of the layout per block, `freed/block` those of them given back
+// before it ended (temporaries).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,9 +23,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/GeneralData.h"
+#include "game/core/Parameter.h"
 #include "game/core/StageData.h"
 #include "game/stage/FieldBlockContainer.h"
 #include "game/stage/StageManager.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -64,6 +69,10 @@ std::unique_ptr<engine::Engine> WarmEngine(StageManager*& manager) {
     std::fprintf(stderr, "bench_stage_layout: %s\n", s.ErrorMessage().c_str());
     std::exit(3);
   }
+  // The scene's parameter holder, as in the game: pieces that ask for it find it at once.
+  auto* parameter = engine::CreateGameObject("Parameter")->AddComponent<Parameter>();
+  if (auto general = engine->GetService<engine::AssetDatabase>().Load<GeneralData>("Data/GeneralData"))
+    parameter->SetGeneral(std::move(general));
   engine::GameObject* warm = engine::CreateGameObject("Stage");
   manager = warm->AddComponent<StageManager>();
   if (engine::Status s = manager->Init(MakeStageData(1), {1, 2}); !s) {
@@ -81,6 +90,8 @@ struct Figures {
   double heapBytesPerBlock = 0;
   double physicsBytesPerBlock = 0;
   double stepNs = 0;
+  double allocsPerBlock = 0;
+  double freedPerBlock = 0;
 };
 std::map<int, Figures> gFigures;
 
@@ -91,11 +102,13 @@ void BM_StageLayout(benchmark::State& state) {
   StageManager* manager = nullptr;
   auto engine = WarmEngine(manager);
   const StageData data = MakeStageData(FieldsFor(target, 20));
-  double totalMs = 0, heapBytes = 0, physicsBytes = 0;
+  double totalMs = 0, heapBytes = 0, physicsBytes = 0, allocs = 0, freed = 0;
   size_t blocks = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const size_t heapBefore = HeapInUse();
+    const uint64_t allocsBefore = testing_support::AllocationCount();
+    const uint64_t freedBefore = testing_support::ReleaseCount();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     engine::Status s = manager->Init(data, {1, 2});
@@ -103,6 +116,8 @@ void BM_StageLayout(benchmark::State& state) {
     engine->GetService<engine::PhysicsWorld>().Step();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
+    allocs = static_cast<double>(testing_support::AllocationCount() - allocsBefore);
+    freed = static_cast<double>(testing_support::ReleaseCount() - freedBefore);
     if (!s) {
       state.SkipWithError(s.ErrorMessage().c_str());
       break;
@@ -122,10 +137,14 @@ void BM_StageLayout(benchmark::State& state) {
   f.layoutMs = totalMs / static_cast<double>(state.iterations());
   f.heapBytesPerBlock = heapBytes / static_cast<double>(blocks);
   f.physicsBytesPerBlock = physicsBytes / static_cast<double>(blocks);
+  f.allocsPerBlock = allocs / static_cast<double>(blocks);
+  f.freedPerBlock = freed / static_cast<double>(blocks);
   state.counters["blocks"] = static_cast<double>(blocks);
   state.counters["us/block"] = f.layoutMs * 1000.0 / static_cast<double>(blocks);
   state.counters["heap B/block"] = f.heapBytesPerBlock;
   state.counters["physics B/block"] = f.physicsBytesPerBlock;
+  state.counters["allocs/block"] = f.allocsPerBlock;
+  state.counters["freed/block"] = f.freedPerBlock;
 }
 
 // One character mover running along +Z through the laid-out stage, one move and one physics step
@@ -182,12 +201,12 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  std::printf("\n%10s %12s %12s %14s %16s %18s\n", "blocks", "step (us)", "layout (ms)", "layout us/blk",
-              "heap B/block", "physics B/block");
+  std::printf("\n%10s %12s %12s %14s %16s %18s %14s %13s\n", "blocks", "step (us)", "layout (ms)", "layout us/blk",
+              "heap B/block", "physics B/block", "allocs/block", "freed/block");
   for (const auto& [target, f] : gFigures)
-    std::printf("%10zu %12.2f %12.1f %14.2f %16.1f %18.1f\n", f.blocks ? f.blocks : size_t(target), f.stepNs / 1000.0,
-                f.layoutMs, f.blocks ? f.layoutMs * 1000.0 / double(f.blocks) : 0.0, f.heapBytesPerBlock,
-                f.physicsBytesPerBlock);
+    std::printf("%10zu %12.2f %12.1f %14.2f %16.1f %18.1f %14.1f %13.1f\n", f.blocks ? f.blocks : size_t(target),
+                f.stepNs / 1000.0, f.layoutMs, f.blocks ? f.layoutMs * 1000.0 / double(f.blocks) : 0.0,
+                f.heapBytesPerBlock, f.physicsBytesPerBlock, f.allocsPerBlock, f.freedPerBlock);
   auto small = gFigures.find(1000), large = gFigures.find(100000);
   if (small != gFigures.end() && large != gFigures.end() && small->second.stepNs > 0 && large->second.stepNs > 0) {
     const double ratio = large->second.stepNs / small->second.stepNs;

@@ -11,9 +11,15 @@
 namespace testing_support {
 
 inline std::atomic<uint64_t> gAllocationCount{0};
+inline std::atomic<uint64_t> gReleaseCount{0};
 
 // Allocations made so far by the whole program.
 inline uint64_t AllocationCount() { return gAllocationCount.load(std::memory_order_relaxed); }
+// Blocks given back so far (of any size; null pointers not counted).
+inline uint64_t ReleaseCount() { return gReleaseCount.load(std::memory_order_relaxed); }
+inline void CountRelease(void* p) {
+  if (p) gReleaseCount.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace testing_support
 
@@ -25,7 +31,10 @@ __attribute__((noinline)) void* operator new(std::size_t size) {
   throw std::bad_alloc();
 }
 __attribute__((noinline)) void* operator new[](std::size_t size) { return operator new(size); }
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept {
+  testing_support::CountRelease(p);
+  std::free(p);
+}
+__attribute__((noinline)) void operator delete[](void* p) noexcept { operator delete(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
