@@ -148,24 +148,12 @@ Status DocumentBuilder::AddComponents(GameObject& object, const Json& list, Read
   }
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& entry = list[i];
-    auto type = entry.is_object() ? entry.find("type") : entry.end();
-    if (!entry.is_object() || type == entry.end() || !type->is_string()) {
-      auto member = context.EnterMember("components");
-      auto index = context.EnterIndex(i);
-      if (!entry.is_object()) return context.Expected("a component {\"type\": Name, ...}", entry);
-      return context.Fail("a component needs \"type\": the registered name of its type");
-    }
-    const std::string& typeName = type->get_ref<const std::string&>();
-    auto named = context.Enter("component " + typeName);
-    const auto* info = _assets.Registry().FindComponent(typeName);
-    if (!info) return context.Fail("unknown component type '" + typeName + "'");
+    std::optional<ReadContext::Scope> named;
+    ComponentEntry e;
+    if (Status s = ReadComponentEntry(entry, i, _assets.Registry(), context, named, e); !s) return s;
+    const auto* info = e.type;
     Component* component = object.AttachComponent(info->create(), info->hooks);
-    if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
-      auto member = context.EnterMember("enabled");
-      bool value = true;
-      if (Status s = FieldCodec<bool>::Read(value, *enabled, context); !s) return s;
-      component->SetEnabled(value);
-    }
+    if (e.enabled >= 0) component->SetEnabled(e.enabled != 0);
     if (Status s = info->read(*component, entry, context); !s) return s;
   }
   return {};

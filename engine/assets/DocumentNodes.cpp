@@ -1,4 +1,4 @@
-// Node member names and the nesting error shared by the document builder and the template compiler.
+// Node member names, the component entry check and the nesting error shared by the document builder and the template compiler.
 #include "engine/assets/DocumentNodes.h"
 
 #include <algorithm>
@@ -40,6 +40,29 @@ Error NestingTooDeep(const ReadContext& context, const std::string& path) {
   out += ": object '" + shown + "': objects nest deeper than " + std::to_string(Limits::kMaxObjectNesting) +
          " levels (Limits::kMaxObjectNesting)";
   return MakeError(std::move(out));
+}
+
+Status ReadComponentEntry(const Json& entry, size_t index, const TypeRegistry& registry, ReadContext& context,
+                          std::optional<ReadContext::Scope>& named, ComponentEntry& out) {
+  auto type = entry.is_object() ? entry.find("type") : entry.end();
+  if (!entry.is_object() || type == entry.end() || !type->is_string()) {
+    auto member = context.EnterMember("components");
+    auto place = context.EnterIndex(index);
+    if (!entry.is_object()) return context.Expected("a component {\"type\": Name, ...}", entry);
+    return context.Fail("a component needs \"type\": the registered name of its type");
+  }
+  const std::string& typeName = type->get_ref<const std::string&>();
+  named.emplace(context.Enter("component " + typeName));
+  out.type = registry.FindComponent(typeName);
+  if (!out.type) return context.Fail("unknown component type '" + typeName + "'");
+  out.enabled = -1;
+  if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
+    auto member = context.EnterMember("enabled");
+    bool value = true;
+    if (Status s = FieldCodec<bool>::Read(value, *enabled, context); !s) return s;
+    out.enabled = value ? 1 : 0;
+  }
+  return {};
 }
 
 }  // namespace engine::document

@@ -3,10 +3,12 @@
 // to engine/assets.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/Describe.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/Limits.h"
 
 namespace engine::document {
@@ -20,6 +22,16 @@ std::string JoinPath(const std::string& path, const std::string& name);
 std::string LeafName(const std::string& assetPath);
 // "<file>: object '<path>': objects nest deeper than 256 levels (Limits::kMaxObjectNesting)".
 Error NestingTooDeep(const ReadContext& context, const std::string& path);
+
+// One entry of a node's "components" list: checks that it is {"type": registered name, ...}, opens
+// the place "component <name>" in `named` (kept open for the caller, who reads the other members
+// there), finds the type and reads "enabled": -1 when absent, else 0 or 1.
+struct ComponentEntry {
+  const TypeRegistry::ComponentType* type = nullptr;
+  int8_t enabled = -1;
+};
+Status ReadComponentEntry(const Json& entry, size_t index, const TypeRegistry& registry, ReadContext& context,
+                          std::optional<ReadContext::Scope>& named, ComponentEntry& out);
 
 // Reads node[key] into `out` when present (its place named in errors); `present` says whether it was.
 template <class M>
