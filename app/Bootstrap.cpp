@@ -51,7 +51,7 @@ unsigned ClockSeed() {
 
 engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settings) {
   RegisterAllTypes();
-  auto& assets = engine.GetService<engine::AssetDatabase>();
+  auto& assets = engine.Of<engine::AssetDatabase>();
   if (!settings.assetsDir.empty()) assets.SetRoot(settings.assetsDir);
   if (!settings.dataDir.empty()) engine::DataPath::Set(settings.dataDir);
   // Temporaries of writes a killed run left in the data folder (preferences, recordings).
@@ -78,7 +78,7 @@ engine::Status ApplyOverride(engine::Engine& engine, const std::string& assignme
   const std::string& field = parts->field;
   const std::string& value = parts->value;
 
-  auto& assets = engine.GetService<engine::AssetDatabase>();
+  auto& assets = engine.Of<engine::AssetDatabase>();
   const engine::TypeRegistry::DataType* type = assets.Registry().FindData(assetName);
   if (!type) return engine::MakeError("--set: no data asset type named \"" + assetName + "\"");
   const std::string path = DataAssetPath(assetName);

@@ -27,7 +27,7 @@ int RunDesktop(const Options& o, std::ostream& err) {
     return 1;
   }
   if (o.screenshot.empty()) {
-    if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
+    if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Of().SetBackend(std::move(backend));
   }
   if (engine::Status s = StartScene(engine, o.scene); !s) {
     err << "snowroll: scene \"" << o.scene << "\": " << s.ErrorMessage() << "\n";

@@ -95,8 +95,8 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   }
 
   // The physics service first, so the trace is taken after each step's trigger contacts.
-  engine.GetService<engine::PhysicsWorld>();
-  if (const std::string& error = engine::Input::Get().SettingsError(); !error.empty()) {
+  engine.Of<engine::PhysicsWorld>();
+  if (const std::string& error = engine::Input::Of().SettingsError(); !error.empty()) {
     err << "snowroll: " << error << "\n";
     return 3;
   }

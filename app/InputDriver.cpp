@@ -18,7 +18,7 @@ constexpr int kTapFinger = 2;
 
 void InputDriver::Restart() {
   if (_mode == InputMode::Scene) return;
-  auto& script = engine::Input::Get().Scripted();
+  auto& script = engine::Input::Of().Scripted();
   if (_down) script.TouchUp(kFinger);
   if (_tapDown) script.TouchUp(kTapFinger);
   _down = false;
@@ -28,7 +28,7 @@ void InputDriver::Restart() {
 }
 
 void InputDriver::BotFrame() {
-  auto& script = engine::Input::Get().Scripted();
+  auto& script = engine::Input::Of().Scripted();
   const glm::vec2 screen = engine::Screen::Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   const float reach = std::min(screen.x, screen.y) * 0.3f;
@@ -64,7 +64,7 @@ void InputDriver::BeforeFrame() {
     BotFrame();
     return;
   }
-  auto& script = engine::Input::Get().Scripted();
+  auto& script = engine::Input::Of().Scripted();
   const glm::vec2 screen = engine::Screen::Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   const float reach = std::min(screen.x, screen.y) * 0.3f;

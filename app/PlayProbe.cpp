@@ -174,9 +174,9 @@ std::optional<HudTexts> PlayProbe::Hud() {
 
 std::map<std::string, int> PlayProbe::SoundStarts() {
   // Clips are named by their files: name them by asset path, as the game asks for them.
-  const std::string root = engine::Engine::Current().GetService<engine::AssetDatabase>().Root() + "/";
+  const std::string root = engine::Engine::Current().Of<engine::AssetDatabase>().Root() + "/";
   std::map<std::string, int> counts;
-  for (const auto& [file, count] : engine::AudioSystem::Get().ClipStarts()) {
+  for (const auto& [file, count] : engine::AudioSystem::Of().ClipStarts()) {
     std::string path = file.rfind(root, 0) == 0 ? file.substr(root.size()) : file;
     if (const size_t dot = path.rfind('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
       path.erase(dot);

@@ -53,8 +53,8 @@ void StartGame() {
     return;
   }
   gFront = std::move(front.Value());
-  if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Get().SetBackend(std::move(backend));
-  gEngine->GetService<engine::Vibration>().SetDevice(engine::CreateWebVibrationDevice());
+  if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Of().SetBackend(std::move(backend));
+  gEngine->Of<engine::Vibration>().SetDevice(engine::CreateWebVibrationDevice());
   if (engine::Status s = app::StartScene(*gEngine, gScene); !s) {
     Fail("The scene \"" + gScene + "\" cannot start: " + s.ErrorMessage());
     return;
@@ -79,7 +79,7 @@ void StartGame() {
     else
       state["hud"] = nullptr;
     state["sounds"] = app::PlayProbe::SoundStarts();
-    state["vibrations"] = gEngine->GetService<engine::Vibration>().PulsesSent();
+    state["vibrations"] = gEngine->Of<engine::Vibration>().PulsesSent();
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;
       state["score"] = p->score;

@@ -32,8 +32,8 @@ std::unique_ptr<engine::Engine> StartPlay(app::InputDriver& driver) {
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   if (engine::Status s = app::PrepareEngine(*engine, {}); !s) Fail(s);
-  engine->GetService<engine::PhysicsWorld>();
-  engine::Input::Get();
+  engine->Of<engine::PhysicsWorld>();
+  engine::Input::Of();
   if (engine::Status s = app::StartScene(*engine, "Ingame"); !s) Fail(s);
   driver.Restart();
   driver.BeforeFrame();

@@ -47,13 +47,13 @@ void StartPlay(Play& play, int blocks) {
   engine::Engine& engine = *play.engine;
   engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   if (engine::Status s = app::PrepareEngine(engine, {}); !s) Fail(s);
-  engine.GetService<engine::PhysicsWorld>();
-  engine::Input::Get();
-  play.renderer = &engine.GetService<engine::Renderer>();
+  engine.Of<engine::PhysicsWorld>();
+  engine::Input::Of();
+  play.renderer = &engine.Of<engine::Renderer>();
   play.renderer->SetViewport(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   if (blocks > 0) {
     // The data asset stays in the cache, so the scene's loads see the longer stage.
-    auto stage = engine.GetService<engine::AssetDatabase>().LoadChecked<StageData>("Data/StageData");
+    auto stage = engine.Of<engine::AssetDatabase>().LoadChecked<StageData>("Data/StageData");
     if (!stage.Ok()) Fail(stage.TakeError());
     StageData& data = *stage.Value();
     const int shipped = static_cast<int>(data.Contents.size()) * 20;
@@ -66,7 +66,7 @@ void StartPlay(Play& play, int blocks) {
   if (engine::Status s = app::StartScene(engine, "Ingame"); !s) Fail(s);
   if (const std::string error = app::PlayProbe::StartError(); !error.empty()) Fail(engine::MakeError(error));
 
-  auto& script = engine::Input::Get().Scripted();
+  auto& script = engine::Input::Of().Scripted();
   const glm::vec2 screen = engine::Screen::Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   for (int i = 0; i < kWarmUpFrames; ++i) {

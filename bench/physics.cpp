@@ -84,7 +84,7 @@ void MakeStage(int blocks, Stage& stage) {
   g->GetTransform().SetPosition({0.25f, 0, 0.2f});
   stage.chara = g->AddComponent<engine::CharacterController>();
   stage.chara->SetCenter({0, 1, 0});
-  stage.engine->GetService<engine::PhysicsWorld>().Step();
+  stage.engine->Of<engine::PhysicsWorld>().Step();
 }
 
 struct Figures {
@@ -99,7 +99,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   const int blocks = static_cast<int>(state.range(0));
   Stage stage;
   MakeStage(blocks, stage);
-  engine::PhysicsWorld& physics = stage.engine->GetService<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = stage.engine->Of<engine::PhysicsWorld>();
   engine::Transform& t = stage.chara->GetTransform();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
@@ -126,10 +126,10 @@ void BM_Layout(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     LayOut(blocks, stage);
-    stage.engine->GetService<engine::PhysicsWorld>().Step();
+    stage.engine->Of<engine::PhysicsWorld>().Step();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    physicsBytes = static_cast<double>(stage.engine->GetService<engine::PhysicsWorld>().MemoryBytes());
+    physicsBytes = static_cast<double>(stage.engine->Of<engine::PhysicsWorld>().MemoryBytes());
     heapBytes = static_cast<double>(HeapInUse() - heapBefore);
     stage.engine.reset();
     state.ResumeTiming();
@@ -265,7 +265,7 @@ Scene& SceneFor(int n) {
     auto s = std::make_unique<Scene>();
     Build(n, *s);
     s->throughMover = kThroughMover;
-    engine::PhysicsWorld& physics = s->engine->GetService<engine::PhysicsWorld>();
+    engine::PhysicsWorld& physics = s->engine->Of<engine::PhysicsWorld>();
     for (int i = 0; i < kWarmupSteps; ++i) Advance<kThroughMover>(*s, physics, s->capsule->GetTransform());
     gScene = std::move(s);
   }
@@ -276,7 +276,7 @@ template <bool kThroughMover>
 void PeerScene(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Scene& s = SceneFor<kThroughMover>(n);
-  engine::PhysicsWorld& physics = s.engine->GetService<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = s.engine->Of<engine::PhysicsWorld>();
   engine::Transform& t = s.capsule->GetTransform();
   const long k0 = s.k;
   const uint64_t enters0 = s.counter->enters, exits0 = s.counter->exits;

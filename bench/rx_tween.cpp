@@ -21,7 +21,7 @@ void BM_UpdateRunningTweens(benchmark::State& state) {
     float* v = &values[i];
     engine::TweenTo([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
-  auto& manager = engine.GetService<engine::TweenManager>();
+  auto& manager = engine.Of<engine::TweenManager>();
   for (auto _ : state) {
     manager.Update(1.0f / 60.0f);
     benchmark::DoNotOptimize(values.data());
@@ -37,7 +37,7 @@ void BM_UpdateRunningTransformTweens(benchmark::State& state) {
     auto* object = engine::CreateGameObject("Tweened");
     engine::DoLocalMove(object->GetTransform(), {1, 2, 3}, 1.0f).SetLoops(-1, engine::LoopType::Yoyo);
   }
-  auto& manager = engine.GetService<engine::TweenManager>();
+  auto& manager = engine.Of<engine::TweenManager>();
   for (auto _ : state) manager.Update(1.0f / 60.0f);
   state.SetItemsProcessed(state.iterations() * count);
 }

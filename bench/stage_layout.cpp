@@ -46,7 +46,7 @@ size_t HeapInUse() {
 // The shipped stage description with its field list replaced by `fields` normal fields.
 StageData MakeStageData(int fields) {
   StageData data;
-  auto shipped = engine::Engine::Current().GetService<engine::AssetDatabase>().LoadChecked<StageData>("Data/StageData");
+  auto shipped = engine::Engine::Current().Of<engine::AssetDatabase>().LoadChecked<StageData>("Data/StageData");
   if (shipped.Ok()) data = *shipped.Value();
   data.Contents.assign(static_cast<size_t>(fields), StageContentData{});
   for (auto& c : data.Contents) c.FieldName = FieldName::Normal_20x15;
@@ -113,7 +113,7 @@ void BM_StageLayout(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     engine::Status s = manager->Init(data, {1, 2});
     // The first physics step registers every collider the layout made: part of getting ready.
-    engine->GetService<engine::PhysicsWorld>().Step();
+    engine->Of<engine::PhysicsWorld>().Step();
     totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     allocs = static_cast<double>(testing_support::AllocationCount() - allocsBefore);
@@ -124,10 +124,10 @@ void BM_StageLayout(benchmark::State& state) {
     }
     blocks = CountBlocks(*manager);
     heapBytes = static_cast<double>(HeapInUse() - heapBefore);
-    physicsBytes = static_cast<double>(engine->GetService<engine::PhysicsWorld>().MemoryBytes());
+    physicsBytes = static_cast<double>(engine->Of<engine::PhysicsWorld>().MemoryBytes());
     // A clean slate for the next layout (untimed): the old stage goes with its manager.
     engine->GetWorld().DestroyImmediate(&manager->GetGameObject());
-    engine->GetService<engine::PhysicsWorld>().Step();
+    engine->Of<engine::PhysicsWorld>().Step();
     manager = engine::CreateGameObject("Stage")->AddComponent<StageManager>();
     state.ResumeTiming();
   }
@@ -164,7 +164,7 @@ void BM_StageStep(benchmark::State& state) {
   g->GetTransform().SetPosition(start);
   auto* chara = g->AddComponent<engine::CharacterController>();
   chara->SetCenter({0, 1, 0});
-  engine::PhysicsWorld& physics = engine->GetService<engine::PhysicsWorld>();
+  engine::PhysicsWorld& physics = engine->Of<engine::PhysicsWorld>();
   physics.Step();
   const size_t contactsAtStart = physics.ContactCount();
   engine::Transform& t = g->GetTransform();

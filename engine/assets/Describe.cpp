@@ -67,7 +67,7 @@ Result<std::shared_ptr<void>> ReadContext::LoadAsset(std::string_view path, std:
   if (_assets) return _assets(path, type);
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return MakeError("asset '" + std::string(path) + "': no running engine to load it");
-  return engine->GetService<AssetDatabase>().LoadUntyped(path, type);
+  return engine->Of<AssetDatabase>().LoadUntyped(path, type);
 }
 
 std::string ObjectPathOf(const GameObject& object) {
@@ -79,7 +79,7 @@ std::string ObjectPathOf(const GameObject& object) {
 std::string AssetPathOf(const void* asset) {
   Engine* engine = Engine::CurrentOrNull();
   if (!engine || !asset) return {};
-  AssetDatabase* db = engine->FindService<AssetDatabase>();
+  AssetDatabase* db = engine->Find<AssetDatabase>();
   return db ? db->PathOf(asset) : std::string();
 }
 

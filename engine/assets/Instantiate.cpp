@@ -20,7 +20,7 @@ struct Pose {
 Result<GameObject*> Build(const Prefab& prefab, Transform* parent, const Pose& pose) {
   Engine& engine = Engine::Current();
   World& world = engine.GetWorld();
-  AssetDatabase& assets = engine.GetService<AssetDatabase>();
+  AssetDatabase& assets = engine.Of<AssetDatabase>();
   Result<const CompiledPrefab*> compiled = prefab.Compiled(assets);
   if (!compiled) return compiled.TakeError();
   GameObject* root = nullptr;
@@ -58,7 +58,7 @@ Result<GameObject*> Instantiate(const Prefab& prefab, const glm::vec3& position,
 }
 
 Result<GameObject*> Instantiate(std::string_view path, Transform* parent) {
-  Result<std::shared_ptr<Prefab>> prefab = Engine::Current().GetService<AssetDatabase>().LoadChecked<Prefab>(path);
+  Result<std::shared_ptr<Prefab>> prefab = Engine::Current().Of<AssetDatabase>().LoadChecked<Prefab>(path);
   if (!prefab) return prefab.TakeError();
   return Build(*prefab.Value(), parent, {});
 }

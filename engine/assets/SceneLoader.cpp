@@ -13,7 +13,7 @@ std::string SceneAssetPath(const std::string& name) {
 Status BuildScene(World& world, Scene& scene, const SceneAsset& document, const SceneContentsCheck& check,
                   const std::string& name) {
   Engine& engine = Engine::Current();
-  DocumentBuilder builder(world, engine.GetService<AssetDatabase>());
+  DocumentBuilder builder(world, engine.Of<AssetDatabase>());
   std::vector<GameObject*> roots;
   Status s = builder.BuildScene(document, scene, roots);
   if (s && check)
@@ -31,7 +31,7 @@ void InstallSceneLoader(Engine& engine, SceneContentsCheck check) {
   engine.GetWorld().SetSceneLoader([&engine, check = std::move(check)](World& world, Scene& scene,
                                                                      const std::string& name) -> Status {
     Result<std::shared_ptr<SceneAsset>> document =
-        engine.GetService<AssetDatabase>().LoadChecked<SceneAsset>(SceneAssetPath(name));
+        engine.Of<AssetDatabase>().LoadChecked<SceneAsset>(SceneAssetPath(name));
     if (!document) return MakeError("scene '" + name + "': " + document.ErrorMessage());
     return BuildScene(world, scene, *document.Value(), check, name);
   });

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-float AudioListener::MasterVolume() { return AudioSystem::Get().MasterVolume(); }
-void AudioListener::SetMasterVolume(float volume) { AudioSystem::Get().SetMasterVolume(volume); }
+float AudioListener::MasterVolume() { return AudioSystem::Of().MasterVolume(); }
+void AudioListener::SetMasterVolume(float volume) { AudioSystem::Of().SetMasterVolume(volume); }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 AudioSystem* AudioSource::System() const {
   Engine* engine = Engine::CurrentOrNull();
-  return engine ? &engine->GetService<AudioSystem>() : nullptr;
+  return engine ? &engine->Of<AudioSystem>() : nullptr;
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -20,7 +20,7 @@ AudioSystem::~AudioSystem() {
     if (v.backendVoice >= 0) _backend->DestroyVoice(v.backendVoice);
 }
 
-AudioSystem& AudioSystem::Get() { return Engine::Current().GetService<AudioSystem>(); }
+AudioSystem& AudioSystem::Of() { return Engine::Current().Of<AudioSystem>(); }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) {
   if (h.index == 0 || h.index > _voices.size()) return nullptr;

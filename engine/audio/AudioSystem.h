@@ -30,7 +30,7 @@ class AudioSystem : public Service {
   explicit AudioSystem(Engine& engine);
   ~AudioSystem() override;
 
-  static AudioSystem& Get();
+  static AudioSystem& Of();  // the running engine's (created on first use)
 
   // nullptr installs the null backend. Voices keep their state and are re-created on the new one.
   void SetBackend(std::unique_ptr<AudioBackend> backend);

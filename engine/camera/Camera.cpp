@@ -45,7 +45,7 @@ Camera::~Camera() {
 }
 
 void Camera::OnEnable() {
-  if (!_list) Engine::Current().GetService<CameraList>().Add(*this);
+  if (!_list) Engine::Current().Of<CameraList>().Add(*this);
 }
 
 void Camera::OnDisable() {
@@ -67,7 +67,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 Camera* Camera::Main() {
-  CameraList* list = Engine::Current().FindService<CameraList>();
+  CameraList* list = Engine::Current().Find<CameraList>();
   if (!list) return nullptr;
   // Listed cameras are enabled; one destroyed this frame or under an object switched off by
   // re-parenting is passed over, as a search of the world would.

@@ -20,7 +20,7 @@ float CameraBrain::BlendProgress() const {
 }
 
 void CameraBrain::UpdateBrain(float deltaTime) {
-  CameraSystem* system = Engine::Current().FindService<CameraSystem>();
+  CameraSystem* system = Engine::Current().Find<CameraSystem>();
   VirtualCamera* live = system ? system->HighestLive() : nullptr;
   VirtualCamera* shown = _active.Get();
 
@@ -65,11 +65,11 @@ void CameraBrain::Apply() {
   if (Camera* camera = GetComponent<Camera>()) camera->SetFieldOfView(_output.fieldOfView);
 }
 
-void CameraBrain::OnEnable() { Engine::Current().GetService<CameraSystem>().Register(*this); }
+void CameraBrain::OnEnable() { Engine::Current().Of<CameraSystem>().Register(*this); }
 
 void CameraBrain::OnDisable() {
   if (Engine* e = Engine::CurrentOrNull())
-    if (CameraSystem* system = e->FindService<CameraSystem>()) system->Unregister(*this);
+    if (CameraSystem* system = e->Find<CameraSystem>()) system->Unregister(*this);
 }
 
 }  // namespace engine

@@ -25,11 +25,11 @@ CameraState VirtualCamera::State() const {
   return s;
 }
 
-void VirtualCamera::OnEnable() { Engine::Current().GetService<CameraSystem>().Register(*this); }
+void VirtualCamera::OnEnable() { Engine::Current().Of<CameraSystem>().Register(*this); }
 
 void VirtualCamera::OnDisable() {
   if (Engine* e = Engine::CurrentOrNull())
-    if (CameraSystem* system = e->FindService<CameraSystem>()) system->Unregister(*this);
+    if (CameraSystem* system = e->Find<CameraSystem>()) system->Unregister(*this);
 }
 
 }  // namespace engine

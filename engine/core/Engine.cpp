@@ -15,7 +15,7 @@ constexpr float kResumeFrameDelta = 1.0f / 30.0f;
 
 Engine::Engine() : _previous(gCurrent) {
   gCurrent = this;
-  _scheduler = std::make_unique<Scheduler>(*this);
+  _scheduler = &Of<Scheduler>();
   _world = std::make_unique<World>(*this);
 }
 

@@ -20,17 +20,13 @@
 #include <vector>
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 enum class Phase { Input, FixedStep, Physics, Frame, Tween, Late, Render, EndOfFrame };
-
-class Service {
- public:
-  virtual ~Service() = default;
-};
 
 class Engine {
  public:
@@ -46,18 +42,17 @@ class Engine {
 
   World& GetWorld() { return *_world; }
   Time::State& GetTime() { return _time; }
-  Scheduler& GetScheduler() { return *_scheduler; }
 
   // Phase callbacks run in the order added within their phase. Returns an id for RemovePhase.
   int AddPhase(Phase phase, std::function<void()> callback);
   void RemovePhase(int id);
 
-  // A service of type T (constructed as T(Engine&) on first use, destroyed with the engine after
-  // the scenes, in reverse order of creation).
+  // Services: the engine's one instance of T, reached with two verbs. Of creates it on first use
+  // (as T(Engine&); services are destroyed with the engine after the scenes, in reverse order of
+  // creation); Find never creates and gives nullptr when nobody asked for T yet.
   template <class T>
-  T& GetService() {
-    auto it = _services.find(std::type_index(typeid(T)));
-    if (it != _services.end()) return static_cast<T&>(*it->second);
+  T& Of() {
+    if (T* existing = Find<T>()) return *existing;
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
     _services.emplace(std::type_index(typeid(T)), std::move(service));
@@ -65,7 +60,7 @@ class Engine {
     return ref;
   }
   template <class T>
-  T* FindService() {
+  T* Find() {
     auto it = _services.find(std::type_index(typeid(T)));
     return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
   }
@@ -84,7 +79,7 @@ class Engine {
     std::function<void()> callback;
   };
   Time::State _time;
-  std::unique_ptr<Scheduler> _scheduler;
+  Scheduler* _scheduler = nullptr;  // a service, made first so that it goes last
   std::unique_ptr<World> _world;
   std::vector<PhaseEntry> _phases;
   int _nextPhaseId = 1;

@@ -9,7 +9,7 @@ namespace engine {
 Scheduler::Scheduler() = default;
 Scheduler::Scheduler(Engine&) {}
 
-Scheduler& Scheduler::Of(Engine& engine) { return engine.GetScheduler(); }
+Scheduler& Scheduler::Of(Engine& engine) { return engine.Of<Scheduler>(); }
 
 TimerHandle Scheduler::After(double seconds, std::function<void()> callback) {
   uint32_t index;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Service.h"
+
 namespace engine {
 
 class Engine;
@@ -17,7 +19,7 @@ struct TimerHandle {
   bool operator==(const TimerHandle&) const = default;
 };
 
-class Scheduler {
+class Scheduler : public Service {
  public:
   explicit Scheduler(Engine& engine);
   explicit Scheduler();  // stand-alone, advanced by hand (tests)
@@ -32,7 +34,7 @@ class Scheduler {
   double Now() const { return _now; }
   size_t PendingCount() const;
 
-  // The engine's scheduler (game time).
+  // The engine's scheduler (game time); always there.
   static Scheduler& Of(Engine& engine);
 
  private:

@@ -23,6 +23,8 @@ class World {
   explicit World(Engine& engine);
   ~World();
 
+  Engine& GetEngine() const { return _engine; }
+
   // A new, active object under `parent` (nullptr: a root of the active scene). Hooks of components
   // added later run at once.
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);

@@ -24,12 +24,12 @@ Input::Input(Engine& engine) : _engine(engine) {
 
 Input::~Input() { _engine.RemovePhase(_phaseId); }
 
-Input& Input::Get() { return Engine::Current().GetService<Input>(); }
+Input& Input::Of() { return Engine::Current().Of<Input>(); }
 
 void Input::LoadDefaultSettings() {
   // The running engine's asset root (the one the command line named), else the default one.
   std::string root = AssetDatabase::DefaultRoot();
-  if (AssetDatabase* assets = _engine.FindService<AssetDatabase>(); assets && !assets->Root().empty())
+  if (AssetDatabase* assets = _engine.Find<AssetDatabase>(); assets && !assets->Root().empty())
     root = assets->Root();
   const std::string path = root + "/Settings/InputSettings.json";
   _settingsError.clear();

@@ -29,7 +29,7 @@ class Input : public Service {
   ~Input() override;
 
   // The running engine's input service.
-  static Input& Get();
+  static Input& Of();  // the running engine's (created on first use)
 
   // --- Backend -------------------------------------------------------------------------------
   void SetBackend(std::unique_ptr<InputBackend> backend);

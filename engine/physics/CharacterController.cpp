@@ -14,7 +14,7 @@ CollisionFlags CharacterController::Move(const glm::vec3& displacement) {
   if (!IsActiveAndEnabled() || IsDestroyPending()) return CollisionFlags::None;
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return CollisionFlags::None;
-  return engine->GetService<PhysicsWorld>().MoveCharacter(*this, displacement);
+  return engine->Of<PhysicsWorld>().MoveCharacter(*this, displacement);
 }
 
 void CharacterController::SetRadius(float radius) {

@@ -30,7 +30,7 @@ void Collider::ShapeChanged() {
 
 void Collider::OnEnable() {
   GetTransform().NotifyChanges(TransformChannel::Physics);
-  if (Engine* engine = Engine::CurrentOrNull()) engine->GetService<PhysicsWorld>().Register(*this);
+  if (Engine* engine = Engine::CurrentOrNull()) engine->Of<PhysicsWorld>().Register(*this);
 }
 
 void Collider::OnDisable() {

@@ -1,5 +1,5 @@
 // PhysicsWorld: the engine service that knows every registered collider. Reach it with
-// engine.GetService<engine::PhysicsWorld>(). Once per fixed step (Phase::Physics) it takes the
+// engine.Of<engine::PhysicsWorld>(). Once per fixed step (Phase::Physics) it takes the
 // transforms that changed, updates only those colliders in its spatial grid, recomputes the
 // contacts of triggers with any other collider that moved, and then delivers OnTriggerEnter /
 // OnTriggerExit to every active component of both objects. Each contact enters once and exits once;

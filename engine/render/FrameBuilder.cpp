@@ -140,7 +140,7 @@ void FrameBuilder::Collect(World& world) {
   _labels.clear();
   _light = nullptr;
   _settings = nullptr;
-  RenderRegistry* registry = RenderRegistry::ForWorld(world);
+  RenderRegistry* registry = RenderRegistry::Find(world);
   _registry = registry;
   if (!registry) return;  // nothing was ever enabled in this world
   // The registry drops components as they are disabled or destroyed; the check here also leaves out

@@ -19,7 +19,7 @@ std::string RenderAssetRoot() {
   if (!OverrideRoot().empty()) return OverrideRoot();
   // The running engine's asset database decides where assets are, when it has one.
   if (Engine* engine = Engine::CurrentOrNull())
-    if (AssetDatabase* db = engine->FindService<AssetDatabase>(); db && !db->Root().empty()) return db->Root();
+    if (AssetDatabase* db = engine->Find<AssetDatabase>(); db && !db->Root().empty()) return db->Root();
   return AssetDatabase::DefaultRoot();
 }
 

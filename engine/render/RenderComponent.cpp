@@ -18,7 +18,7 @@ RenderComponent::~RenderComponent() {
 }
 
 void RenderComponent::OnEnable() {
-  if (!_registry) Engine::Current().GetService<RenderRegistry>().Add(*this);
+  if (!_registry) Engine::Current().Of<RenderRegistry>().Add(*this);
 }
 
 void RenderComponent::MarkStale() {

@@ -12,9 +12,6 @@
 namespace engine {
 
 namespace {
-// One entry per live engine that has a registry (engines nest in tests and tools).
-std::vector<RenderRegistry*> gRegistries;
-
 template <class T>
 void Gather(std::vector<T>& values, const std::vector<uint32_t>& order) {
   std::vector<T> out;
@@ -25,22 +22,15 @@ void Gather(std::vector<T>& values, const std::vector<uint32_t>& order) {
 
 }  // namespace
 
-RenderRegistry::RenderRegistry(Engine& engine) : _engine(engine), _world(&engine.GetWorld()) {
-  gRegistries.push_back(this);
-}
+RenderRegistry::RenderRegistry(Engine& engine) : _engine(engine), _world(&engine.GetWorld()) {}
 
 RenderRegistry::~RenderRegistry() {
   for (List& list : _lists)
     for (RenderComponent* c : list.items)
       if (c) c->_registry = nullptr;
-  gRegistries.erase(std::remove(gRegistries.begin(), gRegistries.end(), this), gRegistries.end());
 }
 
-RenderRegistry* RenderRegistry::ForWorld(const World& world) {
-  for (RenderRegistry* r : gRegistries)
-    if (r->_world == &world) return r;
-  return nullptr;
-}
+RenderRegistry* RenderRegistry::Find(const World& world) { return world.GetEngine().Find<RenderRegistry>(); }
 
 void RenderRegistry::Add(RenderComponent& c) {
   if (c._registry) return;

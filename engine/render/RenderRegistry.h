@@ -26,7 +26,7 @@ class RenderRegistry : public Service {
   ~RenderRegistry() override;
 
   // The registry of the engine that owns `world`, or nullptr when nothing was ever listed there.
-  static RenderRegistry* ForWorld(const World& world);
+  static RenderRegistry* Find(const World& world);
 
   void Add(RenderComponent& component);
   void Remove(RenderComponent& component);

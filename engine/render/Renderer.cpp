@@ -64,7 +64,7 @@ void Renderer::RenderNow() {
   }
   _frame.camera = camera;
   _frame.font = GetFont();
-  UiSystem* ui = _engine.FindService<UiSystem>();
+  UiSystem* ui = _engine.Find<UiSystem>();
   _builder.Build(_engine.GetWorld(), ui ? &ui->DrawList() : nullptr, _frame);
   if (_backend->DrawsOutline()) _outline.Build(_engine, _frame);
   else _frame.outline.enabled = false;

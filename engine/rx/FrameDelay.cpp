@@ -36,7 +36,7 @@ namespace detail {
 void PostAfterFrames(int frames, std::function<void()> action) {
   Engine* engine = Engine::CurrentOrNull();
   if (!engine) return;
-  engine->GetService<FrameDelayService>().Post(frames, std::move(action));
+  engine->Of<FrameDelayService>().Post(frames, std::move(action));
 }
 }  // namespace detail
 

@@ -1,11 +1,8 @@
-// The default broker lives for the whole process.
+// The broker of the running engine.
 #include "engine/rx/MessageBroker.h"
 
 namespace engine {
 
-MessageBroker& MessageBroker::Default() {
-  static MessageBroker* broker = new MessageBroker();  // never destroyed: usable during static teardown
-  return *broker;
-}
+MessageBroker& MessageBroker::Of() { return Engine::Current().Of<MessageBroker>(); }
 
 }  // namespace engine

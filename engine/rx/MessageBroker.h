@@ -1,19 +1,24 @@
-// MessageBroker: process-wide channel of events by type. Publish<T> delivers the event
+// MessageBroker: the engine's channel of events by type. Publish<T> delivers the event
 // synchronously, inside the call, to every current subscriber of Receive<T>(); events of other
-// types are not seen. Subscriptions outlive engines, so bind them (AddTo) to a component.
+// types are not seen. Subscriptions end with the engine at the latest; bind them (AddTo) to a
+// component to end them with it.
 #pragma once
 
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/core/Engine.h"
 #include "engine/rx/Subject.h"
 
 namespace engine {
 
-class MessageBroker {
+class MessageBroker : public Service {
  public:
-  static MessageBroker& Default();
+  MessageBroker() = default;  // stand-alone (tests, tools)
+  explicit MessageBroker(Engine&) {}
+
+  static MessageBroker& Of();  // the running engine's (created on first use)
 
   template <class T>
   void Publish(const T& message) {

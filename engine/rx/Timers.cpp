@@ -14,7 +14,7 @@ namespace {
 // Lets a disposal know whether the engine (and so its scheduler) still exists.
 class TimerLifetimeService : public Service {
  public:
-  explicit TimerLifetimeService(Engine& engine) : token(std::make_shared<Scheduler*>(&engine.GetScheduler())) {}
+  explicit TimerLifetimeService(Engine& engine) : token(std::make_shared<Scheduler*>(&Scheduler::Of(engine))) {}
   std::shared_ptr<Scheduler*> token;
 };
 
@@ -47,7 +47,7 @@ Observable<long> Make(double due, double period) {
     if (!engine) return;
     auto run = std::make_shared<TimerRun>();
     run->down = down;
-    run->scheduler = engine->GetService<TimerLifetimeService>().token;
+    run->scheduler = engine->Of<TimerLifetimeService>().token;
     run->period = period;
     std::weak_ptr<TimerRun> weak = run;
     down.OnDispose([weak] {

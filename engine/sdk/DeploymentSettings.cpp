@@ -155,7 +155,7 @@ DeploymentSources DeploymentSettings::DefaultSources() {
   // command line named), else the default root.
   std::string root = AssetDatabase::DefaultRoot();
   if (Engine* engine = Engine::CurrentOrNull())
-    if (AssetDatabase* assets = engine->FindService<AssetDatabase>()) root = assets->Root();
+    if (AssetDatabase* assets = engine->Find<AssetDatabase>()) root = assets->Root();
   sources.BaseFile = root + "/Settings/Deployment.json";
   const std::string dataPath = Global().dataPath.empty() ? DataPath::Get() : Global().dataPath;
   if (!dataPath.empty()) sources.OverrideFile = dataPath + "/Settings/Deployment.json";

@@ -122,13 +122,13 @@ void RoutineService::Step() {
 }
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
-  return Engine::Current().GetService<RoutineService>().Start(owner, std::move(routine));
+  return Engine::Current().Of<RoutineService>().Start(owner, std::move(routine));
 }
 void StopRoutine(RoutineHandle handle) {
-  if (Engine* e = Engine::CurrentOrNull()) e->GetService<RoutineService>().Stop(handle);
+  if (Engine* e = Engine::CurrentOrNull()) e->Of<RoutineService>().Stop(handle);
 }
 void StopAllRoutines(Component& owner) {
-  if (Engine* e = Engine::CurrentOrNull()) e->GetService<RoutineService>().StopAll(owner);
+  if (Engine* e = Engine::CurrentOrNull()) e->Of<RoutineService>().StopAll(owner);
 }
 
 }  // namespace engine

@@ -65,9 +65,14 @@ TweenManager::TweenManager(Engine& engine) : _engine(engine) {
 
 TweenManager::~TweenManager() { _engine.RemovePhase(_phaseId); }
 
-TweenManager* TweenManager::Current() {
+TweenManager* TweenManager::Of() {
   Engine* engine = Engine::CurrentOrNull();
-  return engine ? &engine->GetService<TweenManager>() : nullptr;
+  return engine ? &engine->Of<TweenManager>() : nullptr;
+}
+
+TweenManager* TweenManager::Find() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->Find<TweenManager>() : nullptr;
 }
 
 TweenHandle TweenManager::CreateTween(float duration, std::function<bool()> begin, std::function<bool(float)> apply) {
@@ -101,13 +106,13 @@ TweenHandle TweenManager::CreateSequence() {
 
 TweenManager::Data* TweenManager::At(uint32_t index) { return _slots[index - 1].get(); }
 
-TweenManager::Data* TweenManager::Find(TweenHandle h) {
+TweenManager::Data* TweenManager::Live(TweenHandle h) {
   if (h.Index() == 0 || h.Index() > _slots.size()) return nullptr;
   Data* d = _slots[h.Index() - 1].get();
   return d->active && d->generation == h.Generation() ? d : nullptr;
 }
-const TweenManager::Data* TweenManager::Find(TweenHandle h) const {
-  return const_cast<TweenManager*>(this)->Find(h);
+const TweenManager::Data* TweenManager::Live(TweenHandle h) const {
+  return const_cast<TweenManager*>(this)->Live(h);
 }
 
 void TweenManager::Free(uint32_t index) {
@@ -139,8 +144,8 @@ double TweenManager::TotalLength(const Data& d) const {
 }
 
 void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor) {
-  Data* s = Find(sequence);
-  Data* c = Find(tween);
+  Data* s = Live(sequence);
+  Data* c = Live(tween);
   if (!s || !c || !s->isSequence || s->started || c == s || c->parent || c->started) return;
   c->parent = sequence.Index();
   Item item;
@@ -186,7 +191,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
     const bool backward = d.loopType == LoopType::Yoyo && (d.loopsDone % 2 == 1);
     const double from = LocalSequenceTime(d, d.loopLocal), to = LocalSequenceTime(d, d.loopLocal + step);
     if (!SequenceSegment(index, backward ? d.duration - from : from, backward ? d.duration - to : to)) return false;
-    if (!Find(TweenHandle(index, gen))) return false;
+    if (!Live(TweenHandle(index, gen))) return false;
     d.loopLocal += step;
     left -= step;
     if (d.loopLocal >= d.duration - kEpsilon) {
@@ -195,7 +200,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
         if (d.onUpdate) {
           auto cb = d.onUpdate;
           cb();
-          if (!Find(TweenHandle(index, gen))) return false;
+          if (!Live(TweenHandle(index, gen))) return false;
         }
         auto done = std::move(d.onComplete);
         Free(index);
@@ -209,7 +214,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
         for (size_t i = d.items.size(); i-- > 0;) {
           Item& item = d.items[i];
           if (item.isCallback || !item.begun) continue;
-          Data* c = Find(TweenHandle(item.child, item.childGeneration));
+          Data* c = Live(TweenHandle(item.child, item.childGeneration));
           if (c && !ApplyTweenAt(*c, 0)) {
             Free(index);
             return false;
@@ -223,7 +228,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
     auto cb = d.onUpdate;
     cb();
   }
-  return Find(TweenHandle(index, gen)) != nullptr;
+  return Live(TweenHandle(index, gen)) != nullptr;
 }
 
 double TweenManager::LocalSequenceTime(const Data& d, double loopTime) const {
@@ -267,13 +272,13 @@ bool TweenManager::PlayTo(uint32_t index, double playTime) {
   const double total = TotalLength(d);
   const bool done = playTime >= total;
   if (!ApplyTweenAt(d, std::min(playTime, total))) {
-    if (Find(TweenHandle(index, gen))) Free(index);
+    if (Live(TweenHandle(index, gen))) Free(index);
     return false;
   }
   if (d.onUpdate) {
     auto cb = d.onUpdate;
     cb();
-    if (!Find(TweenHandle(index, gen))) return false;
+    if (!Live(TweenHandle(index, gen))) return false;
   }
   if (!done) return true;
   auto complete = std::move(d.onComplete);
@@ -283,7 +288,7 @@ bool TweenManager::PlayTo(uint32_t index, double playTime) {
 }
 
 bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
-  Data* c = Find(TweenHandle(item.child, item.childGeneration));
+  Data* c = Live(TweenHandle(item.child, item.childGeneration));
   if (!c) return true;  // killed on its own: the sequence goes on without it
   if (!LinkAlive(*c)) {
     Free(seqIndex);
@@ -307,14 +312,14 @@ bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
   if (c->onUpdate) {
     auto cb = c->onUpdate;
     cb();
-    if (!Find(TweenHandle(seqIndex, seqGen))) return false;
+    if (!Live(TweenHandle(seqIndex, seqGen))) return false;
   }
   if (!item.fired && seqLocal >= item.start + span - kEpsilon) {
     item.fired = true;
     if (c->onComplete) {
       auto cb = c->onComplete;
       cb();
-      if (!Find(TweenHandle(seqIndex, seqGen))) return false;
+      if (!Live(TweenHandle(seqIndex, seqGen))) return false;
     }
   }
   return true;
@@ -323,7 +328,7 @@ bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
 bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
   Data& s = *At(index);
   const uint32_t gen = s.generation;
-  auto alive = [&] { return Find(TweenHandle(index, gen)) != nullptr; };
+  auto alive = [&] { return Live(TweenHandle(index, gen)) != nullptr; };
 
   if (to < from) {
     // Backwards (ping-pong loops): parts whose span meets [to, from] are set, latest start first,
@@ -331,7 +336,7 @@ bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
     for (size_t i = s.items.size(); i-- > 0;) {
       Item& item = s.items[i];
       if (item.isCallback || !item.begun) continue;
-      Data* c = Find(TweenHandle(item.child, item.childGeneration));
+      Data* c = Live(TweenHandle(item.child, item.childGeneration));
       if (!c) continue;
       const double span = c->loops < 0 ? c->duration : TotalLength(*c);
       if (item.start > from + kEpsilon || item.start + span < to - kEpsilon) continue;
@@ -351,7 +356,7 @@ bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
       if (!item.fired && item.start <= to + kEpsilon) cuts.push_back(item.start);
       continue;
     }
-    const Data* c = Find(TweenHandle(item.child, item.childGeneration));
+    const Data* c = Live(TweenHandle(item.child, item.childGeneration));
     if (!c) continue;
     const double span = c->loops < 0 ? c->duration : TotalLength(*c);
     if (!item.begun && item.start <= to + kEpsilon) cuts.push_back(item.start);
@@ -395,11 +400,11 @@ void TweenManager::Kill(uint32_t index, bool complete) {
     } else {
       const double end = d.loops < 0 ? d.duration : TotalLength(d);
       if (!ApplyTweenAt(d, end)) {
-        if (Find(TweenHandle(index, gen))) Free(index);
+        if (Live(TweenHandle(index, gen))) Free(index);
         return;
       }
     }
-    if (!Find(TweenHandle(index, gen))) return;
+    if (!Live(TweenHandle(index, gen))) return;
     auto done = std::move(d.onComplete);
     Free(index);
     if (done) done();
@@ -411,20 +416,20 @@ void TweenManager::Kill(uint32_t index, bool complete) {
 // ---- Handles ----------------------------------------------------------------------------------
 
 bool TweenHandle::IsActive() const {
-  auto* m = TweenManager::Current();
-  return m && m->Find(*this);
+  auto* m = TweenManager::Find();
+  return m && m->Live(*this);
 }
 
 bool TweenHandle::IsPlaying() const {
-  auto* m = TweenManager::Current();
-  auto* d = m ? m->Find(*this) : nullptr;
+  auto* m = TweenManager::Find();
+  auto* d = m ? m->Live(*this) : nullptr;
   return d && !d->paused;
 }
 
 void TweenHandle::Kill(bool complete) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Find();
   if (!m) return;
-  auto* d = m->Find(*this);
+  auto* d = m->Live(*this);
   if (!d) return;
   if (d->parent) {  // a part: only without completion, the sequence goes on without it
     m->Free(_index);
@@ -434,30 +439,30 @@ void TweenHandle::Kill(bool complete) {
 }
 
 void TweenHandle::Pause() {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->paused = true;
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->paused = true;
 }
 
 void TweenHandle::Play() {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->paused = false;
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->paused = false;
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->ease = ease;
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->ease = ease;
   return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->delay = std::max(seconds, 0.0f);
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->delay = std::max(seconds, 0.0f);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) {
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) {
     d->loops = loops < 0 ? -1 : loops;
     d->loopType = type;
   }
@@ -465,44 +470,44 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetLink(GameObject& owner) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->link = &owner;
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->link = &owner;
   return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->onUpdate = std::move(callback);
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->onUpdate = std::move(callback);
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) d->onComplete = std::move(callback);
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) d->onComplete = std::move(callback);
   return *this;
 }
 
 TweenHandle& TweenHandle::Append(TweenHandle tween) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) m->AddToSequence(*this, d->duration, tween, true);
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) m->AddToSequence(*this, d->duration, tween, true);
   return *this;
 }
 
 TweenHandle& TweenHandle::Join(TweenHandle tween) {
-  auto* m = TweenManager::Current();
-  if (auto* d = m ? m->Find(*this) : nullptr) m->AddToSequence(*this, d->lastStart, tween, false);
+  auto* m = TweenManager::Find();
+  if (auto* d = m ? m->Live(*this) : nullptr) m->AddToSequence(*this, d->lastStart, tween, false);
   return *this;
 }
 
 TweenHandle& TweenHandle::Insert(float atSeconds, TweenHandle tween) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Find();
   if (m) m->AddToSequence(*this, atSeconds, tween, true);
   return *this;
 }
 
 TweenHandle& TweenHandle::InsertCallback(float atSeconds, std::function<void()> callback) {
-  auto* m = TweenManager::Current();
-  auto* d = m ? m->Find(*this) : nullptr;
+  auto* m = TweenManager::Find();
+  auto* d = m ? m->Live(*this) : nullptr;
   if (!d || !d->isSequence || d->started) return *this;
   TweenManager::Item item;
   item.isCallback = true;
@@ -516,22 +521,22 @@ TweenHandle& TweenHandle::InsertCallback(float atSeconds, std::function<void()> 
 }
 
 TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback) {
-  auto* m = TweenManager::Current();
-  auto* d = m ? m->Find(*this) : nullptr;
+  auto* m = TweenManager::Find();
+  auto* d = m ? m->Live(*this) : nullptr;
   if (!d) return *this;
   return InsertCallback(static_cast<float>(d->duration), std::move(callback));
 }
 
 TweenHandle& TweenHandle::AppendInterval(float seconds) {
-  auto* m = TweenManager::Current();
-  auto* d = m ? m->Find(*this) : nullptr;
+  auto* m = TweenManager::Find();
+  auto* d = m ? m->Live(*this) : nullptr;
   if (d && d->isSequence && !d->started) d->duration += std::max(seconds, 0.0f);
   return *this;
 }
 
 float TweenHandle::Duration() const {
-  auto* m = TweenManager::Current();
-  auto* d = m ? m->Find(*this) : nullptr;
+  auto* m = TweenManager::Find();
+  auto* d = m ? m->Live(*this) : nullptr;
   return d ? static_cast<float>(d->duration) : 0.0f;
 }
 

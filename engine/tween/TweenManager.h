@@ -21,8 +21,10 @@ class TweenManager : public Service {
   explicit TweenManager(Engine& engine);
   ~TweenManager() override;
 
-  // The running engine's manager (created on first use), or nullptr without a running engine.
-  static TweenManager* Current();
+  // The running engine's manager, or nullptr without a running engine. Of creates it on first
+  // use; Find never does (a handle needs no manager that was never made: its tween cannot exist).
+  static TweenManager* Of();
+  static TweenManager* Find();
 
   // A tween over `duration` seconds. `begin` runs when the tween starts (after its delay) and reads
   // the start value; `apply` writes the value for an eased progress. Either returns false when its
@@ -41,8 +43,8 @@ class TweenManager : public Service {
   struct Item;
   struct Data;
 
-  Data* Find(TweenHandle handle);
-  const Data* Find(TweenHandle handle) const;
+  Data* Live(TweenHandle handle);
+  const Data* Live(TweenHandle handle) const;
   Data* At(uint32_t index);
   void Free(uint32_t index);
   void Kill(uint32_t index, bool complete);

@@ -14,7 +14,7 @@ namespace {
 
 template <class V, class Get, class Set>
 TweenHandle MakeValueTween(Get getter, Set setter, V end, float duration) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Of();
   if (!m) return {};
   auto start = std::make_shared<V>();
   return m->CreateTween(
@@ -31,7 +31,7 @@ TweenHandle MakeValueTween(Get getter, Set setter, V end, float duration) {
 
 template <class Get, class Set>
 TweenHandle MakeTransformTween(Transform& target, Get get, Set set, glm::vec3 end, float duration) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Of();
   if (!m) return {};
   Ref<Transform> ref = &target;
   auto start = std::make_shared<glm::vec3>();
@@ -58,7 +58,7 @@ glm::vec3 RotationEnd(const glm::vec3& start, const glm::vec3& end, RotateMode m
 
 template <class Get, class Set>
 TweenHandle MakeRotateTween(Transform& target, Get get, Set set, glm::vec3 end, float duration, RotateMode mode) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Of();
   if (!m) return {};
   Ref<Transform> ref = &target;
   auto from = std::make_shared<glm::vec3>();
@@ -105,7 +105,7 @@ TweenHandle DoScale(Transform& target, float end, float duration) {
 }
 
 TweenHandle DoJump(Transform& target, const glm::vec3& end, float jumpPower, int jumps, float duration) {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Of();
   if (!m) return {};
   Ref<Transform> ref = &target;
   auto start = std::make_shared<glm::vec3>();
@@ -161,7 +161,7 @@ TweenHandle TweenTo(std::function<glm::vec4()> getter, std::function<void(const 
 }
 
 TweenHandle CreateSequence() {
-  auto* m = TweenManager::Current();
+  auto* m = TweenManager::Of();
   return m ? m->CreateSequence() : TweenHandle{};
 }
 

@@ -17,9 +17,9 @@ glm::vec2 Canvas::Size() const { return Screen::Size() / ScaleFactor(); }
 
 Canvas* Canvas::Of(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
 
-void Canvas::OnEnable() { Engine::Current().GetService<UiSystem>().Register(*this); }
+void Canvas::OnEnable() { Engine::Current().Of<UiSystem>().Register(*this); }
 void Canvas::OnDisable() {
-  if (auto* ui = Engine::Current().FindService<UiSystem>()) ui->Unregister(*this);
+  if (auto* ui = Engine::Current().Find<UiSystem>()) ui->Unregister(*this);
 }
 
 }  // namespace engine

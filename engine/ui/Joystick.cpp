@@ -25,8 +25,8 @@ void Joystick::Release() {
 
 void Joystick::OnEnable() {
   Engine& engine = Engine::Current();
-  engine.GetService<Input>();
-  engine.GetService<UiSystem>();
+  engine.Of<Input>();
+  engine.Of<UiSystem>();
   _screenChanges = Screen::ChangeCount();
   if (_phaseId == 0) _phaseId = engine.AddPhase(Phase::Input, [this] { Sample(); });
 }
@@ -55,7 +55,7 @@ bool Joystick::Accepts(glm::vec2 position) const {
     if (!layout->ScreenRect().Contains(position)) return false;
   }
   // UI drawn at that point (a button, a popup) takes the touch unless it is part of the stick.
-  GameObject* hit = UiSystem::Get().Raycast(position);
+  GameObject* hit = UiSystem::Of().Raycast(position);
   for (const GameObject* g = hit; g; g = g->Parent())
     if (g == &GetGameObject()) return true;
   return hit == nullptr;
@@ -77,7 +77,7 @@ void Joystick::MoveHandle(glm::vec2 position) {
 
 void Joystick::Sample() {
   if (!IsActiveAndEnabled()) return;
-  Input& input = Input::Get();
+  Input& input = Input::Of();
   if (Screen::ChangeCount() != _screenChanges) {
     _screenChanges = Screen::ChangeCount();
     Release();

@@ -28,7 +28,7 @@ CanvasGroup::State Apply(CanvasGroup::State s, const GameObject& g) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : _engine(engine) {
-  Input& input = engine.GetService<Input>();  // samples first: its phase is registered before ours
+  Input& input = engine.Of<Input>();  // samples first: its phase is registered before ours
   _inputPhase = engine.AddPhase(Phase::Input, [this, &input] { DispatchPointers(input.Pointers()); });
 }
 
@@ -36,7 +36,7 @@ UiSystem::~UiSystem() { _engine.RemovePhase(_inputPhase); }
 
 void MarkUiChanged() {
   if (Engine* engine = Engine::CurrentOrNull())
-    if (UiSystem* ui = engine->FindService<UiSystem>()) ui->MarkChanged();
+    if (UiSystem* ui = engine->Find<UiSystem>()) ui->MarkChanged();
 }
 
 bool UiSystem::DrawListStale() const {
@@ -48,7 +48,7 @@ const UiDrawList& UiSystem::DrawList() {
   return _drawList;
 }
 
-UiSystem& UiSystem::Get() { return Engine::Current().GetService<UiSystem>(); }
+UiSystem& UiSystem::Of() { return Engine::Current().Of<UiSystem>(); }
 
 void UiSystem::Register(Canvas& canvas) {
   for (auto& c : _canvases)

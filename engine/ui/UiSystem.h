@@ -28,7 +28,7 @@ class UiSystem : public Service {
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;
 
-  static UiSystem& Get();
+  static UiSystem& Of();  // the running engine's (created on first use)
 
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);

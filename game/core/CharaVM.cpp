@@ -143,7 +143,7 @@ void CharaVM::SetEvent() {
       .AddTo(*this);
 
   engine::UpdateAsObservable(*this)
-      .Where([](engine::Unit) { return engine::Input::Get().GetKeyDown(engine::Key::B); })
+      .Where([](engine::Unit) { return engine::Input::Of().GetKeyDown(engine::Key::B); })
       .Subscribe([this](engine::Unit) { EnterBattle(); })
       .AddTo(*this);
 }

@@ -5,5 +5,5 @@
 
 void DeviceVibrator::Vibrate(VibrateType Type) {
   const int ms = Type == VibrateType::Heavy ? kHeavyMs : Type == VibrateType::Medium ? kMediumMs : kSelectionMs;
-  engine::Engine::Current().GetService<engine::Vibration>().Pulse(ms);
+  engine::Engine::Current().Of<engine::Vibration>().Pulse(ms);
 }

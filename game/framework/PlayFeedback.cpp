@@ -67,7 +67,7 @@ void PlayFeedback::WatchMatch(const CharaVM& player) {
   const auto* battle = dynamic_cast<const BattleState*>(player.CurrentState());
   const int phase = battle ? static_cast<int>(battle->CurrentPhase()) : 0;
   if (battle && battle->CurrentPhase() == BattleState::Phase::Wrestle) {
-    for (const engine::Touch& t : engine::Input::Get().Pointers()) {
+    for (const engine::Touch& t : engine::Input::Of().Pointers()) {
       if (t.phase == engine::TouchPhase::Began) {
         SEUtil::PlayIfDefied(kTapSE);
         break;

@@ -17,7 +17,7 @@ struct SERequestTimes : engine::Service {
 }  // namespace
 
 std::unordered_map<std::string, double>& SEUtil::Times() {
-  return engine::Engine::Current().GetService<SERequestTimes>().times;
+  return engine::Engine::Current().Of<SERequestTimes>().times;
 }
 
 void SEUtil::PlayIfDefied(std::string_view seName) {

@@ -3,7 +3,7 @@
 
 engine::AssetDatabase* VeskResourceCommon::Database() {
   engine::Engine* running = engine::Engine::CurrentOrNull();
-  return running ? &running->GetService<engine::AssetDatabase>() : nullptr;
+  return running ? &running->Of<engine::AssetDatabase>() : nullptr;
 }
 
 namespace {

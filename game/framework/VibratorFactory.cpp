@@ -14,7 +14,7 @@ VibratorKind gSelected = VibratorKind::Empty;
 std::unique_ptr<IVibrate> VibratorFactory::GetVibrator() {
   std::unique_ptr<IVibrate> vibrator;
   engine::Engine* running = engine::Engine::CurrentOrNull();
-  const engine::Vibration* device = running ? running->FindService<engine::Vibration>() : nullptr;
+  const engine::Vibration* device = running ? running->Find<engine::Vibration>() : nullptr;
   if (gSelected == VibratorKind::Haptics) {
     vibrator = std::make_unique<iOSVibrator>();
   } else if (device && device->Available()) {

@@ -48,7 +48,7 @@ void IslandView::Init() {
     _labelAlpha = label->Color().a;
   }
   const std::string path = MaterialPath(_scoreRate);
-  _mat = engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
+  _mat = engine::Engine::Current().Of<engine::AssetDatabase>().Load<engine::Material>(path);
   if (!_mat) return;  // a missing material: the island keeps its authored one and never lights up
   if (engine::MeshRenderer* renderer = _renderer.Get()) renderer->SetSharedMaterial(_mat);
 }

@@ -5,7 +5,7 @@
 #include "engine/rx/MessageBroker.h"
 
 void WaterEffectManager::Start() {
-  engine::MessageBroker::Default()
+  engine::MessageBroker::Of()
       .Receive<GoalSceneEffectEvent>()
       .Subscribe([this](const GoalSceneEffectEvent& e) { OnEffect(e); })
       .AddTo(*this);

@@ -7,7 +7,7 @@
 namespace Shared::PlaySimulator {
 
 glm::vec2 ControllerInput::GetInput() {
-  engine::Input& input = engine::Input::Get();
+  engine::Input& input = engine::Input::Of();
   return NormalizeInput(glm::vec2(input.GetAxis(kHorizontalAxis), input.GetAxis(kVerticalAxis)));
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 engine::Result<std::shared_ptr<engine::Prefab>> LoadStagePrefab(std::string_view path) {
-  auto& database = engine::Engine::Current().GetService<engine::AssetDatabase>();
+  auto& database = engine::Engine::Current().Of<engine::AssetDatabase>();
   engine::Result<std::shared_ptr<engine::Prefab>> prefab = database.LoadChecked<engine::Prefab>(path);
   if (!prefab) return engine::MakeError("no template at '" + std::string(path) + "' (" + prefab.ErrorMessage() + ")");
   if (!prefab.Value()) return engine::MakeError("no template at '" + std::string(path) + "'");
@@ -16,7 +16,7 @@ engine::Result<std::shared_ptr<engine::Prefab>> LoadStagePrefab(std::string_view
 }
 
 std::shared_ptr<engine::Material> LoadStageMaterial(std::string_view path) {
-  return engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(path);
+  return engine::Engine::Current().Of<engine::AssetDatabase>().Load<engine::Material>(path);
 }
 
 engine::Result<engine::GameObject*> InstantiateStagePrefab(const engine::Prefab& prefab, engine::Transform* parent,

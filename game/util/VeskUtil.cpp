@@ -12,7 +12,7 @@
 glm::vec3 VeskUtil::TouchPosition{0.0f};
 
 VeskUtil::TouchInfo VeskUtil::GetTouch() {
-  const engine::Input& input = engine::Input::Get();
+  const engine::Input& input = engine::Input::Of();
   if (_mouseMode) {
     if (input.GetMouseButtonDown(0)) return TouchInfo::BEGAN;
     if (input.GetMouseButton(0)) return TouchInfo::MOVED;
@@ -24,7 +24,7 @@ VeskUtil::TouchInfo VeskUtil::GetTouch() {
 }
 
 glm::vec3 VeskUtil::GetTouchPosition() {
-  const engine::Input& input = engine::Input::Get();
+  const engine::Input& input = engine::Input::Of();
   if (_mouseMode) {
     if (GetTouch() == TouchInfo::NONE) return glm::vec3(0.0f);
     const glm::vec2 mouse = input.MousePosition();

@@ -63,8 +63,8 @@ TEST_F(PlayTest, EveryReloadReturnsToTheSameObjectCountAndHeap) {
     settings.seeded = true;
     settings.seed = 9;
     ASSERT_TRUE(app::PrepareEngine(engine, settings));
-    engine.GetService<engine::PhysicsWorld>();
-    auto& script = engine::Input::Get().Scripted();
+    engine.Of<engine::PhysicsWorld>();
+    auto& script = engine::Input::Of().Scripted();
     ASSERT_TRUE(app::StartScene(engine, "Ingame"));
 
     auto& world = engine.GetWorld();

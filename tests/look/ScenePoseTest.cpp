@@ -41,7 +41,7 @@ class ScenePoseTest : public ::testing::Test {
   }
   // A finger on the on-screen stick, pushed up the screen (forward).
   void HoldStickForward() {
-    auto& finger = engine::Input::Get().Scripted();
+    auto& finger = engine::Input::Of().Scripted();
     const glm::vec2 anchor(engine::Screen::Size().x * 0.5f, engine::Screen::Size().y * 0.25f);
     finger.TouchDown(1, anchor);
     engine.Tick(kFrame);

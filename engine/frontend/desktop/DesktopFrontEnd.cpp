@@ -31,17 +31,17 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
   _window->MakeCurrent();
   auto backend = std::make_unique<Gles3Backend>();
   if (!backend->Usable()) Log::Error("RENDER: no shader could be built; the window will only show the sky colour");
-  Renderer& renderer = _engine.GetService<Renderer>();
+  Renderer& renderer = _engine.Of<Renderer>();
   renderer.SetBackend(std::move(backend));
-  _engine.GetService<Input>().SetBackend(std::make_unique<GlfwInputBackend>(_window->Handle()));
+  _engine.Of<Input>().SetBackend(std::make_unique<GlfwInputBackend>(_window->Handle()));
   SyncSize();
 }
 
 DesktopFrontEnd::~DesktopFrontEnd() {
   // GL objects go while the context still exists.
   _window->MakeCurrent();
-  if (Renderer* r = _engine.FindService<Renderer>()) r->SetBackend(nullptr);
-  if (Input* input = _engine.FindService<Input>()) input->SetBackend(nullptr);
+  if (Renderer* r = _engine.Find<Renderer>()) r->SetBackend(nullptr);
+  if (Input* input = _engine.Find<Input>()) input->SetBackend(nullptr);
 }
 
 void DesktopFrontEnd::SyncSize() {
@@ -49,7 +49,7 @@ void DesktopFrontEnd::SyncSize() {
   if (fb.x <= 0 || fb.y <= 0) return;  // minimised
   if (fb.x != Screen::Width() || fb.y != Screen::Height()) Screen::SetSize(fb.x, fb.y);
   Screen::SetDpi(96.0f * _window->ContentScale());
-  _engine.GetService<Renderer>().SetViewport(fb.x, fb.y);
+  _engine.Of<Renderer>().SetViewport(fb.x, fb.y);
 }
 
 bool DesktopFrontEnd::Step(float dt, bool present) {
@@ -84,7 +84,7 @@ bool DesktopFrontEnd::FrameFixed(float dt, bool present) {
 void DesktopFrontEnd::Present() { _window->SwapBuffers(); }
 
 Status DesktopFrontEnd::SaveScreenshot(const std::string& path) {
-  auto image = _engine.GetService<Renderer>().Backend().ReadPixels();
+  auto image = _engine.Of<Renderer>().Backend().ReadPixels();
   if (!image) return MakeError("screenshot '" + path + "': " + image.ErrorMessage());
   return WritePng(path, image.Value());
 }

@@ -82,16 +82,16 @@ Result<std::unique_ptr<WebFrontEnd>> WebFrontEnd::Create(Engine& engine, std::st
 WebFrontEnd::WebFrontEnd(Engine& engine, std::string canvas) : _engine(engine), _canvas(std::move(canvas)) {
   auto backend = std::make_unique<Gles3Backend>();
   if (!backend->Usable()) ShowPageError("The game's shaders could not be built on this device.");
-  _engine.GetService<Renderer>().SetBackend(std::move(backend));
-  _engine.GetService<Input>().SetBackend(std::make_unique<WebInputBackend>(_canvas));
+  _engine.Of<Renderer>().SetBackend(std::move(backend));
+  _engine.Of<Input>().SetBackend(std::make_unique<WebInputBackend>(_canvas));
   emscripten_set_visibilitychange_callback(&_engine, EM_FALSE, OnVisibility);
   SyncSize();
 }
 
 WebFrontEnd::~WebFrontEnd() {
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
-  if (Renderer* r = _engine.FindService<Renderer>()) r->SetBackend(nullptr);
-  if (Input* input = _engine.FindService<Input>()) input->SetBackend(nullptr);
+  if (Renderer* r = _engine.Find<Renderer>()) r->SetBackend(nullptr);
+  if (Input* input = _engine.Find<Input>()) input->SetBackend(nullptr);
   if (_context > 0) emscripten_webgl_destroy_context(_context);
 }
 
@@ -107,7 +107,7 @@ void WebFrontEnd::SyncSize() {
   if (curW != w || curH != h) emscripten_set_canvas_element_size(_canvas.c_str(), w, h);
   if (Screen::Width() != w || Screen::Height() != h) Screen::SetSize(w, h);
   Screen::SetDpi(96.0f * _pixelRatio);
-  _engine.GetService<Renderer>().SetViewport(w, h);
+  _engine.Of<Renderer>().SetViewport(w, h);
 }
 
 void WebFrontEnd::Frame(float dt) {
@@ -125,7 +125,7 @@ void WebFrontEnd::PublishState() {
   nlohmann::json state = nlohmann::json::object();
   if (_stateProvider) _stateProvider(state);
   nlohmann::json buttons = nlohmann::json::array();
-  if (UiSystem* ui = _engine.FindService<UiSystem>()) {
+  if (UiSystem* ui = _engine.Find<UiSystem>()) {
     const float height = static_cast<float>(Screen::Height());
     for (const UiButtonInfo& b : ui->DrawList().buttons) {
       // Screen pixels (origin lower left) to the page's CSS pixels (origin upper left).
@@ -139,7 +139,7 @@ void WebFrontEnd::PublishState() {
   state["buttons"] = std::move(buttons);
   // The texts on screen (the countdown label among them), for tests and tools.
   nlohmann::json texts = nlohmann::json::array();
-  if (UiSystem* ui = _engine.FindService<UiSystem>())
+  if (UiSystem* ui = _engine.Find<UiSystem>())
     for (const UiDrawItem& item : ui->DrawList().items)
       if (item.kind == UiDrawKind::Text && !item.text.empty()) texts.push_back(item.text);
   state["texts"] = std::move(texts);

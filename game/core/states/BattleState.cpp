@@ -203,7 +203,7 @@ void BattleState::ReadThumb() {
   const float height = std::max(1.0f, engine::Screen::Size().y);
   int taps = 0;
   float rubbed = 0.0f;
-  for (const engine::Touch& touch : engine::Input::Get().Pointers()) {
+  for (const engine::Touch& touch : engine::Input::Of().Pointers()) {
     if (touch.phase == engine::TouchPhase::Began) {
       ++taps;
     } else if (touch.phase == engine::TouchPhase::Moved) {

@@ -114,7 +114,7 @@ engine::LineRenderer* GoalState::CreateRoad(const glm::vec3& pos1, const glm::ve
   auto* road = go->AddComponent<engine::LineRenderer>();
   road->SetTextureMode(engine::LineTextureMode::Tile);
   road->SetMaterial(
-      engine::Engine::Current().GetService<engine::AssetDatabase>().Load<engine::Material>(kIceLineMaterial));
+      engine::Engine::Current().Of<engine::AssetDatabase>().Load<engine::Material>(kIceLineMaterial));
   road->SetPositions({pos1, pos2});
   _roadList.emplace_back(road);
   return road;
@@ -134,9 +134,9 @@ void GoalState::Jump(glm::vec2 dir) {
   _jumpSequence = engine::CreateSequence();
   _jumpSequence
       .Append(engine::DoJump(*t, target, kJumpPower, 1, kJumpDuration).SetEase(engine::Ease::Linear))
-      .AppendCallback([fall] { engine::MessageBroker::Default().Publish(fall); })
+      .AppendCallback([fall] { engine::MessageBroker::Of().Publish(fall); })
       .Append(engine::DoMove(*t, glm::vec3(target.x, kSinkHeight, target.z), kSinkDuration))
-      .OnComplete([bubble] { engine::MessageBroker::Default().Publish(bubble); })
+      .OnComplete([bubble] { engine::MessageBroker::Of().Publish(bubble); })
       .SetLink(t->GetGameObject());
 }
 

@@ -24,7 +24,7 @@ class Documents : public testing_support::EngineTest {
     db().SetRoot(dir.Str());
     Probe::Log().clear();
   }
-  engine::AssetDatabase& db() { return engine->GetService<engine::AssetDatabase>(); }
+  engine::AssetDatabase& db() { return engine->Of<engine::AssetDatabase>(); }
   void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
   engine::Result<engine::GameObject*> Make(const std::string& path, engine::Transform* parent = nullptr) {
     return engine::Instantiate(path, parent);

@@ -21,7 +21,7 @@ class AudioSourceTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    audio = &engine->GetService<engine::AudioSystem>();
+    audio = &engine->Of<engine::AudioSystem>();
     auto backend = std::make_unique<engine::NullAudioBackend>();
     null = backend.get();
     audio->SetBackend(std::move(backend));

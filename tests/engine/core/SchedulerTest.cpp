@@ -40,7 +40,7 @@ class EngineSchedulerTest : public testing_support::EngineTest {};
 
 TEST_F(EngineSchedulerTest, CountsGameTimeAndStopsAtTimeScaleZero) {
   int count = 0;
-  engine->GetScheduler().After(0.5, [&] { ++count; });
+  engine::Scheduler::Of(*engine).After(0.5, [&] { ++count; });
   RunSeconds(0.4);
   EXPECT_EQ(count, 0);
   engine::Time::SetTimeScale(0);

@@ -18,7 +18,7 @@ class InputTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    input = &engine->GetService<engine::Input>();
+    input = &engine->Of<engine::Input>();
     input->SetSettings(engine::InputSettings::Defaults());
     script = &input->Scripted();
   }
@@ -28,7 +28,7 @@ class InputTest : public testing_support::EngineTest {
 
 TEST_F(InputTest, ServiceReadsShippedSettingsOnCreation) {
   engine::Engine other;
-  auto& fresh = other.GetService<engine::Input>();
+  auto& fresh = other.Of<engine::Input>();
   EXPECT_TRUE(fresh.HasAxis("HorizontalStick"));
   EXPECT_TRUE(fresh.HasAxis("VerticalStick"));
 }
@@ -53,7 +53,7 @@ TEST_F(InputTest, AxesFromKeysAndGamepad) {
   };
   for (const auto& c : cases) {
     engine::Engine e;
-    auto& in = e.GetService<engine::Input>();
+    auto& in = e.Of<engine::Input>();
     in.SetSettings(engine::InputSettings::Defaults());
     auto& s = in.Scripted();
     for (Key k : c.keys) s.PressKey(k);
@@ -104,7 +104,7 @@ TEST_F(InputTest, KeyDownIsSeenByFixedStepsOfItsFrame) {
   // The input phase runs before the fixed steps, so a fixed step of the same frame sees the press.
   struct Probe : engine::Component {
     int seen = 0;
-    void FixedUpdate() override { seen += engine::Input::Get().GetKeyDown(Key::B) ? 1 : 0; }
+    void FixedUpdate() override { seen += engine::Input::Of().GetKeyDown(Key::B) ? 1 : 0; }
   };
   auto* probe = Create("probe")->AddComponent<Probe>();
   Tick();

@@ -35,7 +35,7 @@ class PhysicsTest : public testing_support::EngineTest {
     }
   }
 
-  engine::PhysicsWorld& Physics() { return engine->GetService<engine::PhysicsWorld>(); }
+  engine::PhysicsWorld& Physics() { return engine->Of<engine::PhysicsWorld>(); }
 
   engine::BoxCollider* Box(const char* name, glm::vec3 position, glm::vec3 size, bool trigger,
                            engine::Transform* parent = nullptr) {

@@ -128,7 +128,7 @@ class RenderAssetRootTest : public testing_support::EngineTest {};
 
 TEST_F(RenderAssetRootTest, FollowsTheEnginesAssetDatabaseUnlessOverridden) {
   testing_support::TempDir dir;
-  engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+  engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
   EXPECT_EQ(engine::RenderAssetRoot(), dir.Str());
   dir.Write("Shaders/Sky.vert", "vs");
   dir.Write("Shaders/Sky.frag", "fs");

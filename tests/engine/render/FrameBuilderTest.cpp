@@ -315,7 +315,7 @@ TEST_F(FrameBuilderTest, WorldLabelsDrawInTheDepthTestedWorldPassAndTheUiAfterTh
 }
 
 TEST_F(FrameBuilderTest, RendererServiceDrawsOnTheRenderPhaseThroughTheMainCamera) {
-  auto& renderer = engine->GetService<engine::Renderer>();
+  auto& renderer = engine->Of<engine::Renderer>();
   AddBox("A", std::make_shared<engine::Material>(), {0, 0, 0});
   Tick();
   EXPECT_EQ(renderer.Stats().frames, 1);

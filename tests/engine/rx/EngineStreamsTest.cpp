@@ -15,13 +15,7 @@ using engine::Unit;
 
 class Probe : public engine::Component {};
 
-class RxEngineTest : public testing_support::EngineTest {
- protected:
-  void TearDown() override {
-    engine::MessageBroker::Default().Clear();
-    EngineTest::TearDown();
-  }
-};
+class RxEngineTest : public testing_support::EngineTest {};  // each engine has its own broker
 
 TEST_F(RxEngineTest, AddToEndsWhenTheObjectIsDestroyed) {
   auto* object = Create("Owner");
@@ -53,7 +47,7 @@ TEST_F(RxEngineTest, AddToEndsWhenOnlyTheComponentIsDestroyed) {
 }
 
 TEST_F(RxEngineTest, AddToEndsWithTheEngine) {
-  auto& broker = engine::MessageBroker::Default();
+  engine::MessageBroker broker;  // outlives the engine (the engine's own goes with it)
   int heard = 0;
   auto* probe = Create("Owner")->AddComponent<Probe>();
   broker.Receive<int>().Subscribe([&](int) { ++heard; }).AddTo(*probe);
@@ -162,7 +156,7 @@ TEST_F(RxEngineTest, IntervalStartsAfterOnePeriodAndALongFrameDeliversEveryTick)
   d.Dispose();
   RunSeconds(1);
   EXPECT_EQ(ticks.size(), 3u);
-  EXPECT_EQ(engine->GetScheduler().PendingCount(), 0u);
+  EXPECT_EQ(engine::Scheduler::Of(*engine).PendingCount(), 0u);
 }
 
 struct WaterEvent {
@@ -171,7 +165,7 @@ struct WaterEvent {
 struct OtherEvent {};
 
 TEST_F(RxEngineTest, BrokerDeliversSynchronouslyByType) {
-  auto& broker = engine::MessageBroker::Default();
+  auto& broker = engine::MessageBroker::Of();
   std::vector<int> heard;
   int others = 0;
   broker.Publish(WaterEvent{0});  // nobody listens yet

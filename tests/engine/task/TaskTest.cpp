@@ -200,7 +200,7 @@ TEST_F(TaskTest, RoutineStepsOncePerFrameAfterItsFirstStep) {
   EXPECT_EQ(log.size(), 2u);
   Tick();
   EXPECT_EQ(log.back(), "waited 33");
-  EXPECT_FALSE(engine->GetService<engine::RoutineService>().IsRunning(h));
+  EXPECT_FALSE(engine->Of<engine::RoutineService>().IsRunning(h));
 }
 
 TEST_F(TaskTest, RoutineStopsWithItsOwner) {

@@ -270,7 +270,7 @@ TEST_F(TweenTest, TweenLinkedToADestroyedObjectDiesSilently) {
   EXPECT_FALSE(linked.IsActive());
   EXPECT_FALSE(moved.IsActive());
   EXPECT_FALSE(seq.IsActive());
-  EXPECT_EQ(engine->GetService<engine::TweenManager>().ActiveCount(), 0u);
+  EXPECT_EQ(engine->Of<engine::TweenManager>().ActiveCount(), 0u);
 }
 
 TEST_F(TweenTest, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {

@@ -159,7 +159,7 @@ TEST_F(ButtonTest, ClickFiresListenersInOrderOnlyWhenInteractable) {
 }
 
 TEST_F(ButtonTest, ButtonAtFindsTopmostInteractable) {
-  auto* ui = &engine::UiSystem::Get();
+  auto* ui = &engine::UiSystem::Of();
   EXPECT_EQ(ui->ButtonAt(kInside), button);
   EXPECT_EQ(ui->ButtonAt(kOutside), nullptr);
   // A child image of the button still presses the button.

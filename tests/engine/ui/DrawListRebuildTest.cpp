@@ -45,7 +45,7 @@ class DrawListRebuildTest : public UiTest {
     other->GetGameObject().AddComponent<engine::UiImage>();
     Create("Stick", &canvas->GetTransform())->AddComponent<engine::Joystick>();
   }
-  engine::UiSystem& Ui() { return engine::UiSystem::Get(); }
+  engine::UiSystem& Ui() { return engine::UiSystem::Of(); }
 
   engine::Canvas* canvas = nullptr;
   engine::RectLayout* panel = nullptr;

@@ -35,7 +35,7 @@ TEST_F(UiTest, DrawOrderAlphaAndButtons) {
   off->GetGameObject().AddComponent<engine::Button>()->SetInteractable(false);
 
   Tick();
-  const engine::UiDrawList& list = engine::UiSystem::Get().DrawList();
+  const engine::UiDrawList& list = engine::UiSystem::Of().DrawList();
   ASSERT_EQ(list.items.size(), 4u);
   EXPECT_EQ(list.items[0].kind, engine::UiDrawKind::Rect);  // popup under its children
   EXPECT_FLOAT_EQ(list.items[0].color.a, 0.4f);             // 0.8 x group 0.5
@@ -53,25 +53,25 @@ TEST_F(UiTest, DrawOrderAlphaAndButtons) {
 
   popup->GetGameObject().SetActive(false);
   Tick();
-  EXPECT_EQ(engine::UiSystem::Get().DrawList().items.size(), 1u);
-  EXPECT_TRUE(engine::UiSystem::Get().DrawList().buttons.empty());
+  EXPECT_EQ(engine::UiSystem::Of().DrawList().items.size(), 1u);
+  EXPECT_TRUE(engine::UiSystem::Of().DrawList().buttons.empty());
 }
 
 TEST_F(UiTest, JoystickDrawnOnlyWhileHeld) {
   auto* canvas = MakeCanvas();
   Create("Stick", &canvas->GetTransform())->AddComponent<engine::Joystick>();
   Tick();
-  EXPECT_TRUE(engine::UiSystem::Get().DrawList().items.empty());
+  EXPECT_TRUE(engine::UiSystem::Of().DrawList().items.empty());
   script->TouchDown(1, {100, 200});
   Tick();
-  const auto& items = engine::UiSystem::Get().DrawList().items;
+  const auto& items = engine::UiSystem::Of().DrawList().items;
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].kind, engine::UiDrawKind::Circle);
   EXPECT_EQ(items[0].rect.Center(), glm::vec2(100, 200));
   EXPECT_FLOAT_EQ(items[0].rect.width, 162.0f);  // 0.3 x 540
   script->TouchUp(1);
   Tick();
-  EXPECT_TRUE(engine::UiSystem::Get().DrawList().items.empty());
+  EXPECT_TRUE(engine::UiSystem::Of().DrawList().items.empty());
 }
 
 }  // namespace

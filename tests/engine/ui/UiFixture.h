@@ -18,7 +18,7 @@ class UiTest : public testing_support::EngineTest {
   void SetUp() override {
     engine::Screen::Reset();
     EngineTest::SetUp();
-    script = &engine->GetService<engine::Input>().Scripted();
+    script = &engine->Of<engine::Input>().Scripted();
   }
   void TearDown() override {
     EngineTest::TearDown();

@@ -72,7 +72,7 @@ class WindowRenderTest : public testing_support::EngineTest {
   }
   engine::Image Draw(int frames) {
     for (int i = 0; i < frames; ++i) front->FrameFixed(1.0f / 60.0f, i + 1 == frames ? false : true);
-    auto image = engine->GetService<engine::Renderer>().Backend().ReadPixels();
+    auto image = engine->Of<engine::Renderer>().Backend().ReadPixels();
     EXPECT_TRUE(image.Ok());
     return image.Ok() ? image.Value() : engine::Image{};
   }
@@ -112,7 +112,7 @@ TEST_F(WindowRenderTest, PictureShowsSkyLitBoxesAndText) {
   EXPECT_GT(yellow, 200);
   // Lit: the box faces toward and away from the light differ.
   EXPECT_TRUE(errors.empty()) << errors.front();
-  EXPECT_EQ(engine->GetService<engine::Renderer>().Stats().drawCalls, 4u);  // sky, one box batch per colour, text
+  EXPECT_EQ(engine->Of<engine::Renderer>().Stats().drawCalls, 4u);  // sky, one box batch per colour, text
 
   testing_support::TempDir dir;
   const std::string shot = (dir.Path() / "shot.png").string();

@@ -205,7 +205,7 @@ class CharaModelStageTest : public CharaModelTest {
               R"({"$type": "Prefab", "name": "G", "components": [{"type": "NormalGoal", "_depth": 5}]})");
     dir.Write("Prefabs/BattleField/NormalBattleField.json",
               R"({"$type": "Prefab", "name": "A", "components": [{"type": "BattleField"}]})");
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
     stage = Create("Stage")->AddComponent<StageManager>();
     StageData data;
     data.Contents.resize(3);

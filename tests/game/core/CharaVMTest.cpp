@@ -116,7 +116,7 @@ class CharaVMTest : public chara_tests::CharaScene {
     return out;
   }
   void Stick(float x, float y) {
-    engine::ScriptedInputBackend& s = engine::Input::Get().Scripted();
+    engine::ScriptedInputBackend& s = engine::Input::Of().Scripted();
     s.SetAxis("HorizontalStick", x);
     s.SetAxis("VerticalStick", y);
   }
@@ -237,14 +237,14 @@ TEST_F(CharaVMTest, KeyBEntersTheBattleAfterTheFramesTick) {
   vm->Init(model);
   Tick();
   log.clear();
-  engine::Input::Get().Scripted().TapKey(engine::Key::B);
+  engine::Input::Of().Scripted().TapKey(engine::Key::B);
   Tick();
   std::vector<std::string> frame;
   for (const std::string& e : log)
     if (e.find("OnUpdate") == std::string::npos) frame.push_back(e);
   EXPECT_EQ(frame, (std::vector<std::string>{"Normal.OnFrameUpdate", "Normal.OnEnd", "Battle.OnStart"}));
   log.clear();
-  engine::Input::Get().Scripted().TapKey(engine::Key::B);
+  engine::Input::Of().Scripted().TapKey(engine::Key::B);
   Tick(3);
   EXPECT_EQ(Switches(), std::vector<std::string>{});
   EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Battle);
@@ -403,7 +403,7 @@ TEST_F(CharaVMTest, KeyBStartsTheMatchWhereTheCharacterStands) {
   vm->Init(model);
   Stick(0, 1);
   RunSeconds(0.5);
-  engine::Input::Get().Scripted().TapKey(engine::Key::B);
+  engine::Input::Of().Scripted().TapKey(engine::Key::B);
   Tick();
   EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Battle);
   BattleField* arena = stage->BattleField();

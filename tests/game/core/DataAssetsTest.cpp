@@ -27,7 +27,7 @@ class DataAssetsTest : public testing_support::EngineTest {
     // The general data names its damage material.
     engine::RegisterRenderTypes(engine::TypeRegistry::Global());
   }
-  engine::AssetDatabase& Assets() { return engine->GetService<engine::AssetDatabase>(); }
+  engine::AssetDatabase& Assets() { return engine->Of<engine::AssetDatabase>(); }
 };
 
 TEST(DataDefaults, FreshRecordsHoldTheStatedDefaults) {

@@ -55,7 +55,7 @@ TEST_F(SnowBallViewTest, ANewSizeKillsTheRunningTweenAndHeadsOnFromWhereItStands
   EXPECT_LT(Scale(), 3.0f);  // 0.35 s after the first call: not there yet
   RunSeconds(0.05);
   EXPECT_FLOAT_EQ(Scale(), 3.0f);  // 0.4 s after the first call
-  EXPECT_EQ(engine::TweenManager::Current()->ActiveCount(), 0u);
+  EXPECT_EQ(engine::TweenManager::Find()->ActiveCount(), 0u);
 }
 
 TEST_F(SnowBallViewTest, RollsAboutItsOwnXAxis) {

@@ -27,7 +27,7 @@ class Throttle : public testing_support::EngineTest {
     SEUtil::ClearLastPlayedSETime();
     dir.Write("SE/A.wav", audio_tests::SilentWav(0.005));
     dir.Write("SE/B.wav", audio_tests::SilentWav(0.005));
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
     engine::GameObject* object = Create("Audio");
     manager = object->AddComponent<VeskAudioManager>();
     manager->SetSources(object->AddComponent<engine::AudioSource>(), nullptr);

@@ -23,7 +23,7 @@ class AudioManager : public testing_support::EngineTest {
     dir.Write("SE/Short.wav", audio_tests::SilentWav(0.1));
     dir.Write("BGM/home.wav", audio_tests::SilentWav(3.0));
     dir.Write("BGM/battle.wav", audio_tests::SilentWav(3.0));
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
     engine::GameObject* object = Create("Audio");
     manager = object->AddComponent<VeskAudioManager>();
     engine::GameObject* seObject = Create("SE", &object->GetTransform());

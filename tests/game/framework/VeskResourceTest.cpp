@@ -61,7 +61,7 @@ class VeskResourceTest : public testing_support::EngineTest {
     dir.Write("Materials/Snow.json", R"({"$type": "Material"})");
     dir.Write("Prefabs/Block.json", R"({"$type": "Prefab", "name": "Block"})");
     dir.Write("Texts/Note.txt", "hello\nsnow");
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
   }
   testing_support::TempDir dir;
 };

@@ -94,7 +94,7 @@ TEST_F(VeskVibrateManagerTest, TheDeviceMotorIsChosenOnlyWhenItIsThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<int> pulses;
-    auto& vibration = engine::Engine::Current().GetService<engine::Vibration>();
+    auto& vibration = engine::Engine::Current().Of<engine::Vibration>();
     vibration.SetDevice(c.installed ? std::make_unique<FakeMotor>(c.available, &pulses) : nullptr);
     auto* manager = Create("Vibrate")->AddComponent<VeskVibrateManager>();
     manager->Vibrate(VibrateType::Heavy);

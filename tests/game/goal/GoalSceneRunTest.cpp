@@ -42,13 +42,13 @@ class GoalSceneRunTest : public testing_support::EngineTest {
     engine::Screen::Reset();
     RegisterAllTypes(engine::TypeRegistry::Global());
     EngineTest::SetUp();
-    engine::MessageBroker::Default().Clear();
-    engine::MessageBroker::Default().Receive<GoalSceneEffectEvent>().Subscribe(
+    engine::MessageBroker::Of().Clear();
+    engine::MessageBroker::Of().Receive<GoalSceneEffectEvent>().Subscribe(
         [this](const GoalSceneEffectEvent& e) { events.push_back(e); });
     engine::InstallSceneLoader(*engine);
   }
   void TearDown() override {
-    engine::MessageBroker::Default().Clear();
+    engine::MessageBroker::Of().Clear();
     EngineTest::TearDown();
     engine::Screen::Reset();
   }
@@ -71,7 +71,7 @@ TEST_F(GoalSceneRunTest, OnePushRollsAcrossTheIslandsUntilTheCharacterSinksWithB
   for (IslandView* island : islands) ASSERT_NE(island->LoadedMaterial(), nullptr) << island->GetGameObject().Name();
 
   // One push forward with the on-screen stick, then held.
-  engine::ScriptedInputBackend& script = engine->GetService<engine::Input>().Scripted();
+  engine::ScriptedInputBackend& script = engine->Of<engine::Input>().Scripted();
   script.TouchDown(1, {270, 300});
   Tick();
   script.TouchMove(1, {270, 420});

@@ -54,10 +54,10 @@ class GoalSceneTest : public chara_tests::CharaScene {
   void SetUp() override {
     GoalState::Install();
     CharaScene::SetUp();
-    engine::MessageBroker::Default().Clear();
+    engine::MessageBroker::Of().Clear();
   }
   void TearDown() override {
-    engine::MessageBroker::Default().Clear();
+    engine::MessageBroker::Of().Clear();
     CharaScene::TearDown();
   }
   // An island of `rate` under `parent` with its label and a renderer authored with `authored`.
@@ -172,9 +172,9 @@ TEST_F(GoalSceneTest, TheEffectPlayerMovesAndPlaysTheAskedParticleSystem) {
   manager->SetParticles(fall, nullptr);
   Tick();  // subscribes before its first frame
 
-  engine::MessageBroker::Default().Publish(GoalSceneEffectEvent(GoalEffectType::WaterBubble, vec3(1, 2, 3)));
+  engine::MessageBroker::Of().Publish(GoalSceneEffectEvent(GoalEffectType::WaterBubble, vec3(1, 2, 3)));
   EXPECT_FALSE(fall->IsPlaying());  // no bubble system: nothing
-  engine::MessageBroker::Default().Publish(GoalSceneEffectEvent(GoalEffectType::WaterFall, vec3(4, -1, 9)));
+  engine::MessageBroker::Of().Publish(GoalSceneEffectEvent(GoalEffectType::WaterFall, vec3(4, -1, 9)));
   EXPECT_TRUE(fall->IsPlaying());
   EXPECT_EQ(fall->GetTransform().Position(), vec3(4, -1, 9));
 
@@ -183,7 +183,7 @@ TEST_F(GoalSceneTest, TheEffectPlayerMovesAndPlaysTheAskedParticleSystem) {
   fall->Clear();
   engine::Destroy(&manager->GetGameObject());
   Tick();
-  engine::MessageBroker::Default().Publish(GoalSceneEffectEvent(GoalEffectType::WaterFall, vec3(0, 0, 0)));
+  engine::MessageBroker::Of().Publish(GoalSceneEffectEvent(GoalEffectType::WaterFall, vec3(0, 0, 0)));
   EXPECT_FALSE(fall->IsPlaying());
   EXPECT_EQ(fall->GetTransform().Position(), vec3(4, -1, 9));
 }
@@ -194,7 +194,7 @@ TEST_F(GoalSceneTest, AnIceBlockLiesUnderThePositionAtTheTemplatesHeight) {
   root->SetPosition({0, 1, 0});
   auto* ice = Create("IceRoad")->AddComponent<IceRoad>();
   ice->SetRoot(root);
-  ice->SetIceBlockPrefab(engine->GetService<engine::AssetDatabase>().Load<engine::Prefab>("Prefabs/IceBlock"));
+  ice->SetIceBlockPrefab(engine->Of<engine::AssetDatabase>().Load<engine::Prefab>("Prefabs/IceBlock"));
   engine::GameObject* block = ice->CreateIceBlock(vec3(5, 2, 40));
   ASSERT_NE(block, nullptr);
   EXPECT_EQ(block->GetTransform().Parent(), root);

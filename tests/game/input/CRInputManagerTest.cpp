@@ -52,7 +52,7 @@ TEST_F(SourcesTest, ControllerReadsTheTwoNamedAxes) {
     glm::vec2 expected;
   } cases[] = {{0, 0, {0, 0}}, {1, 1, {0.7071f, 0.7071f}}, {0, -0.5f, {0, -1}}, {-0.2f, 0, {-1, 0}}};
   ControllerInput controller;
-  auto& scripted = engine::Input::Get().Scripted();
+  auto& scripted = engine::Input::Of().Scripted();
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     scripted.SetAxis("HorizontalStick", c.x);
@@ -91,7 +91,7 @@ TEST_F(SourcesTest, GetInputAnswersPerPlayerAndZeroWithoutSource) {
                                          {PlayerType::Player2, InputType::Joystick, ""}});
   manager->Create(PlayerType::Player1);
   manager->Create(PlayerType::Player2);
-  auto& scripted = engine::Input::Get().Scripted();
+  auto& scripted = engine::Input::Of().Scripted();
   scripted.SetAxis("HorizontalStick", 0.5f);
   scripted.SetAxis("VerticalStick", 0.0f);
   Tick();

@@ -22,7 +22,7 @@ class RecordingTest : public InputTest {
  protected:
   // Drives player 1's controller with a changing direction for `steps` physics steps.
   void ScriptDirections(int frames) {
-    auto& scripted = engine::Input::Get().Scripted();
+    auto& scripted = engine::Input::Of().Scripted();
     for (int f = 0; f < frames; ++f) {
       scripted.At(f, [f](engine::ScriptedInputBackend& s) {
         const float angle = 0.37f * static_cast<float>(f);
@@ -82,8 +82,8 @@ TEST_F(RecordingTest, ReplayGivesTheRecordedInputsStepForStepAfterTheCountDown) 
 
   engine::Destroy(&recorder->GetGameObject());
   engine::Destroy(&sampler->GetGameObject());
-  engine::Input::Get().Scripted().ClearAxis("HorizontalStick");
-  engine::Input::Get().Scripted().ClearAxis("VerticalStick");
+  engine::Input::Of().Scripted().ClearAxis("HorizontalStick");
+  engine::Input::Of().Scripted().ClearAxis("VerticalStick");
   Tick();
 
   CRInputManager* player = MakeManager({{PlayerType::Player1, InputType::Simulator, "Take_Player1_12180825"}});

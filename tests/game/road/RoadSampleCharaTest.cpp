@@ -136,7 +136,7 @@ class RoadSampleCharaJoystickTest : public RoadSampleCharaTest {
   void SetUp() override {
     engine::Screen::Reset();
     RoadSampleCharaTest::SetUp();
-    script = &engine->GetService<engine::Input>().Scripted();
+    script = &engine->Of<engine::Input>().Scripted();
     auto* canvasObject = Create("Canvas");
     canvasObject->AddComponent<engine::CanvasScaler>();
     canvasObject->AddComponent<engine::Canvas>();

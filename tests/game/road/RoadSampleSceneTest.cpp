@@ -46,7 +46,7 @@ TEST_F(RoadSampleSceneTest, WalkingOffTheGroundLaysARoadMesh) {
   EXPECT_TRUE(walker->IsGround());
   EXPECT_EQ(walker->GetAnim()->CurrentState(), "Idle");
 
-  engine::ScriptedInputBackend& script = engine->GetService<engine::Input>().Scripted();
+  engine::ScriptedInputBackend& script = engine->Of<engine::Input>().Scripted();
   script.TouchDown(1, {270, 300});
   Tick();
   script.TouchMove(1, {270, 420});

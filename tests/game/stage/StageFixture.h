@@ -29,7 +29,7 @@ class StageTest : public testing_support::EngineTest {
     RegisterAllTypes(engine::TypeRegistry::Global());
     SEUtil::ClearLastPlayedSETime();
   }
-  engine::AssetDatabase& Db() { return engine->GetService<engine::AssetDatabase>(); }
+  engine::AssetDatabase& Db() { return engine->Of<engine::AssetDatabase>(); }
   // Assets come from the test's own folder from now on.
   void UseTempAssets() { Db().SetRoot(dir.Str()); }
   void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }

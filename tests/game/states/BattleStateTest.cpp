@@ -53,7 +53,7 @@ class BattleStateTest : public chara_tests::CharaScene {
            {"type": "Animator", "layers": [{"name": "Base", "states": ["Idle", "Walk", "ArmWrestling", "Jump"]}],
             "triggerTransitions": [{"trigger": "StartArmWrestling", "state": "ArmWrestling"}]},
            {"type": "CharacterController"}]}]})");
-    engine->GetService<engine::AssetDatabase>().Clear();
+    engine->Of<engine::AssetDatabase>().Clear();
     StageData battleStage;
     battleStage.Contents = {StageContentData{FieldName::Normal_20x15}, StageContentData{FieldName::Snow_01}};
     battleStage.Battle.IsBattleStage = true;
@@ -137,7 +137,7 @@ class BattleStateTest : public chara_tests::CharaScene {
   }
   // One frame as the view-model drives it; `tap` puts a finger down and lifts it again.
   void Frame(bool tap = false) {
-    if (tap) engine::Input::Get().Scripted().Tap(++finger, {270, 480});
+    if (tap) engine::Input::Of().Scripted().Tap(++finger, {270, 480});
     Tick();
     state->OnFrameUpdate();
   }

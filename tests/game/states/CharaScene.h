@@ -51,7 +51,7 @@ class CharaScene : public testing_support::EngineTest {
     EngineTest::SetUp();
     RegisterAllTypes(engine::TypeRegistry::Global());
     SEUtil::ClearLastPlayedSETime();
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
     WriteTemplates();
 
     general = std::make_shared<GeneralData>();

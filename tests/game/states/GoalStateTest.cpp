@@ -22,8 +22,8 @@ class GoalStateTest : public chara_tests::CharaScene {
  protected:
   void SetUp() override {
     CharaScene::SetUp();
-    engine::MessageBroker::Default().Clear();
-    engine::MessageBroker::Default()
+    engine::MessageBroker::Of().Clear();
+    engine::MessageBroker::Of()
         .Receive<GoalSceneEffectEvent>()
         .Subscribe([this](const GoalSceneEffectEvent& e) { events.push_back(e); });
     dir.Write("Materials/IceLine.json", R"({"$type": "Material", "name": "IceLine", "color": [0.8, 0.9, 1, 1]})");
@@ -39,7 +39,7 @@ class GoalStateTest : public chara_tests::CharaScene {
     island->GetTransform().SetPosition({0, -50, 0});  // out of the way: contacts are handed over by hand
   }
   void TearDown() override {
-    engine::MessageBroker::Default().Clear();
+    engine::MessageBroker::Of().Clear();
     CharaScene::TearDown();
   }
   // A goal character at level 0 with `score`, running `speed` metres per second.

@@ -30,7 +30,7 @@ class VeskUtilTest : public testing_support::EngineTest {
     VeskUtil::SetMouseMode(false);
     EngineTest::TearDown();
   }
-  engine::ScriptedInputBackend& Script() { return engine::Input::Get().Scripted(); }
+  engine::ScriptedInputBackend& Script() { return engine::Input::Of().Scripted(); }
 };
 
 TEST_F(VeskUtilTest, DeviceTouchPhasesAndTheKeptPosition) {
