@@ -114,7 +114,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
 
   long step = 0;
   if (trace.is_open()) {
-    engine.AddPhase(engine::Phase::Physics, [&] {
+    engine.AddPhase(engine::Phase::Physics, engine::PhaseOrder::kAfterPhysics, [&] {
       const auto p = PlayProbe::Player();
       nlohmann::json line;
       line["step"] = ++step;

@@ -37,7 +37,7 @@ struct Game {
     front = std::move(made.Value());
     if (engine::Status s = app::StartScene(engine, "Ingame"); !s) Fail(s.ErrorMessage());
     for (int i = 0; i < 300; ++i) front->FrameFixed(1.0f / 60.0f, false);
-    settings = engine.GetService<engine::AssetDatabase>().Load<engine::OutlineSettings>(engine::OutlineSettings::kPath);
+    settings = engine.Of<engine::AssetDatabase>().Load<engine::OutlineSettings>(engine::OutlineSettings::kPath);
     if (!settings) Fail("no Settings/Outline asset");
   }
   static void Fail(const std::string& why) {
@@ -54,7 +54,7 @@ Game& TheGame() {
 void BM_InGameRenderGles3(benchmark::State& state) {
   Game& game = TheGame();
   game.settings->Enabled = state.range(0) != 0;
-  auto& renderer = game.engine.GetService<engine::Renderer>();
+  auto& renderer = game.engine.Of<engine::Renderer>();
   for (auto _ : state) {
     renderer.RenderNow();
     glFinish();
@@ -68,7 +68,7 @@ BENCHMARK(BM_InGameRenderGles3)->ArgName("outline")->Arg(0)->Arg(1)->Unit(benchm
 void BM_OutlineAloneGles3(benchmark::State& state) {
   Game& game = TheGame();
   game.settings->Enabled = true;
-  auto& renderer = game.engine.GetService<engine::Renderer>();
+  auto& renderer = game.engine.Of<engine::Renderer>();
   renderer.RenderNow();
   engine::RenderFrame frame = renderer.LastFrame();
   frame.opaque.clear();

@@ -11,7 +11,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) : _engine(engine), _backend(std::make_unique<NullAudioBackend>()) {
-  _phaseId = _engine.AddPhase(Phase::Frame, [this] { Advance(Time::DeltaTime()); });
+  _phaseId = _engine.AddPhase(Phase::Frame, PhaseOrder::kAudio, [this] { Advance(Time::DeltaTime()); });
 }
 
 AudioSystem::~AudioSystem() {

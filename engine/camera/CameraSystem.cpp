@@ -10,7 +10,7 @@
 namespace engine {
 
 CameraSystem::CameraSystem(Engine& engine) : _engine(engine) {
-  _phaseId = _engine.AddPhase(Phase::Late, [this] { UpdateBrains(Time::DeltaTime()); });
+  _phaseId = _engine.AddPhase(Phase::Late, PhaseOrder::kCameraBrains, [this] { UpdateBrains(Time::DeltaTime()); });
 }
 
 CameraSystem::~CameraSystem() { _engine.RemovePhase(_phaseId); }

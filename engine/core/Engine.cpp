@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
-constexpr double kFixedStep = 0.02;
 // A frame right after a resume is held to this length, so timers do not jump.
 constexpr float kResumeFrameDelta = 1.0f / 30.0f;
 }  // namespace
@@ -33,25 +32,50 @@ Engine& Engine::Current() {
 }
 Engine* Engine::CurrentOrNull() { return gCurrent; }
 
-int Engine::AddPhase(Phase phase, std::function<void()> callback) {
-  const int id = _nextPhaseId++;
-  _phases.push_back({id, phase, std::move(callback)});
+int Engine::AddPhase(Phase phase, int order, std::function<void()> callback) {
+  PhaseEntry entry;
+  entry.id = _nextPhaseId++;
+  entry.order = order;
+  entry.callback = std::move(callback);
+  const int id = entry.id;
+  if (static_cast<int>(phase) == _runningPhase) {
+    _addedWhileRunning.emplace_back(phase, std::move(entry));  // joins after the walk
+  } else {
+    InsertPhase(phase, std::move(entry));
+  }
   return id;
 }
 
+void Engine::InsertPhase(Phase phase, PhaseEntry entry) {
+  auto& list = _phases[static_cast<size_t>(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), entry.order,
+                             [](int order, const PhaseEntry& e) { return order < e.order; });
+  list.insert(at, std::move(entry));
+}
+
 void Engine::RemovePhase(int id) {
-  for (auto& p : _phases)
-    if (p.id == id) p.callback = nullptr;  // entries are dropped outside of a phase walk
+  // Marked only: a callback may remove itself (or others) while its phase runs; marked entries
+  // are dropped after the walk.
+  for (auto& list : _phases)
+    for (auto& p : list)
+      if (p.id == id) p.removed = true;
+  for (auto& [phase, p] : _addedWhileRunning)
+    if (p.id == id) p.removed = true;
 }
 
 void Engine::RunPhase(Phase phase) {
-  // Index walk: a callback may add callbacks (they run from the next pass on).
-  const size_t count = _phases.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (_phases[i].phase != phase || !_phases[i].callback) continue;
-    auto callback = _phases[i].callback;  // a copy: the vector may grow while it runs
-    callback();
-  }
+  auto& list = _phases[static_cast<size_t>(phase)];
+  _runningPhase = static_cast<int>(phase);
+  // The list does not change shape during the walk (additions wait, removals only mark).
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!list[i].removed) list[i].callback();
+  _runningPhase = -1;
+  list.erase(std::remove_if(list.begin(), list.end(), [](const PhaseEntry& p) { return p.removed; }), list.end());
+  if (_addedWhileRunning.empty()) return;
+  auto added = std::move(_addedWhileRunning);
+  _addedWhileRunning.clear();
+  for (auto& [to, entry] : added)
+    if (!entry.removed) InsertPhase(to, std::move(entry));
 }
 
 void Engine::SetPaused(bool paused) {
@@ -82,14 +106,13 @@ void Engine::Tick(float frameDeltaTime) {
   _world->RunStarts();
 
   _time.accumulator += scaled;
-  while (_time.accumulator >= kFixedStep - 1e-9) {
-    _time.accumulator -= kFixedStep;
-    _time.fixedTime += kFixedStep;
+  while (_time.accumulator >= Time::kFixedDeltaTime - 1e-9) {
+    _time.accumulator -= Time::kFixedDeltaTime;
+    _time.fixedTime += Time::kFixedDeltaTime;
     ++_time.fixedStepCount;
     _time.inFixedStep = true;
-    _time.deltaTime = Time::kFixedDeltaTime;
+    _time.deltaTime = Time::FixedDeltaTime();
     _world->RunFixedUpdates();
-    RunPhase(Phase::FixedStep);
     RunPhase(Phase::Physics);
     _time.inFixedStep = false;
   }
@@ -103,10 +126,6 @@ void Engine::Tick(float frameDeltaTime) {
   RunPhase(Phase::Late);
   RunPhase(Phase::Render);
   _world->EndOfFrame();
-  RunPhase(Phase::EndOfFrame);
-
-  _phases.erase(std::remove_if(_phases.begin(), _phases.end(), [](const PhaseEntry& p) { return !p.callback; }),
-                _phases.end());
   gCurrent = saved;
 }
 

@@ -6,12 +6,12 @@ namespace engine {
 
 class Time {
  public:
-  static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr double kFixedDeltaTime = 0.02;  // the one fixed step of the frame loop
   static constexpr float kMaxFrameDelta = 1.0f / 3.0f;
 
   static float DeltaTime();
   static float UnscaledDeltaTime();
-  static float FixedDeltaTime() { return kFixedDeltaTime; }
+  static float FixedDeltaTime() { return static_cast<float>(kFixedDeltaTime); }
   static double TimeSinceStart();  // game time
   static double RealTimeSinceStart();
   static double FixedTime();  // game time at the current fixed step

@@ -19,7 +19,7 @@ bool Live(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Move
 Input::Input(Engine& engine) : _engine(engine) {
   _backend = std::make_unique<ScriptedInputBackend>();
   LoadDefaultSettings();
-  _phaseId = _engine.AddPhase(Phase::Input, [this] { Sample(); });
+  _phaseId = _engine.AddPhase(Phase::Input, PhaseOrder::kInputDevices, [this] { Sample(); });
 }
 
 Input::~Input() { _engine.RemovePhase(_phaseId); }

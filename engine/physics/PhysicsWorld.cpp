@@ -22,7 +22,7 @@ constexpr int kResolveIterations = 4;
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : _engine(engine) {
-  _phaseId = _engine.AddPhase(Phase::Physics, [this] { Step(); });
+  _phaseId = _engine.AddPhase(Phase::Physics, PhaseOrder::kPhysicsStep, [this] { Step(); });
   // Room for a busy step from the start (several movers, contacts beginning and ending at once),
   // so steps do not grow their lists one by one as a play first meets such moments.
   constexpr size_t kRoom = 32;
@@ -40,7 +40,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->Find<PhysicsWorld>() : nullptr;
+  return engine ? engine->FindService<PhysicsWorld>() : nullptr;
 }
 
 Collider* PhysicsWorld::ColliderOf(ObjectId id) {

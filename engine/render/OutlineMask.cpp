@@ -31,11 +31,11 @@ void OutlineMaskBuilder::Build(Engine& engine, RenderFrame& frame) {
   out.mask.clear();
   if (!_looked) {
     _looked = true;
-    _settings = engine.GetService<AssetDatabase>().Load<OutlineSettings>(OutlineSettings::kPath);
+    _settings = engine.Of<AssetDatabase>().Load<OutlineSettings>(OutlineSettings::kPath);
   }
   const OutlineSettings* settings = _settings.get();
   if (!settings || !settings->Enabled || !(settings->Width > 0.0f) || settings->Color.a <= 0.0f) return;
-  RenderRegistry* registry = RenderRegistry::ForWorld(engine.GetWorld());
+  RenderRegistry* registry = RenderRegistry::Find(engine.GetWorld());
   if (!registry) return;
 
   const glm::mat4 viewProjection = frame.camera.projection * frame.camera.view;

@@ -24,7 +24,7 @@ Renderer::Renderer(Engine& engine) : _engine(engine), _backend(std::make_unique<
     out.clearColor = camera->ClearColor();
     return true;
   };
-  _phaseId = _engine.AddPhase(Phase::Render, [this] {
+  _phaseId = _engine.AddPhase(Phase::Render, PhaseOrder::kRender, [this] {
     if (_autoRender) RenderNow();
   });
 }

@@ -4,7 +4,7 @@
 namespace engine {
 
 FrameDelayService::FrameDelayService(Engine& engine) : _engine(engine) {
-  _phaseId = engine.AddPhase(Phase::Frame, [this] { RunDue(); });
+  _phaseId = engine.AddPhase(Phase::Frame, PhaseOrder::kFrameDelays, [this] { RunDue(); });
 }
 
 FrameDelayService::~FrameDelayService() { _engine.RemovePhase(_phaseId); }

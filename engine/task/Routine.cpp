@@ -9,7 +9,7 @@
 namespace engine {
 
 RoutineService::RoutineService(Engine& engine) : _engine(engine) {
-  _phaseId = engine.AddPhase(Phase::Frame, [this] { Step(); });
+  _phaseId = engine.AddPhase(Phase::Frame, PhaseOrder::kRoutines, [this] { Step(); });
 }
 
 RoutineService::~RoutineService() {

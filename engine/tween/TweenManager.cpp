@@ -60,7 +60,7 @@ uint64_t gPass = 0;
 }
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine) {
-  _phaseId = engine.AddPhase(Phase::Tween, [this] { Update(_engine.GetTime().deltaTime); });
+  _phaseId = engine.AddPhase(Phase::Tween, PhaseOrder::kTweens, [this] { Update(_engine.GetTime().deltaTime); });
 }
 
 TweenManager::~TweenManager() { _engine.RemovePhase(_phaseId); }

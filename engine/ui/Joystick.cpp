@@ -28,7 +28,7 @@ void Joystick::OnEnable() {
   engine.Of<Input>();
   engine.Of<UiSystem>();
   _screenChanges = Screen::ChangeCount();
-  if (_phaseId == 0) _phaseId = engine.AddPhase(Phase::Input, [this] { Sample(); });
+  if (_phaseId == 0) _phaseId = engine.AddPhase(Phase::Input, PhaseOrder::kJoystick, [this] { Sample(); });
 }
 
 void Joystick::OnDisable() {

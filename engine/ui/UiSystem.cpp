@@ -29,7 +29,7 @@ CanvasGroup::State Apply(CanvasGroup::State s, const GameObject& g) {
 
 UiSystem::UiSystem(Engine& engine) : _engine(engine) {
   Input& input = engine.Of<Input>();  // samples first: its phase is registered before ours
-  _inputPhase = engine.AddPhase(Phase::Input, [this, &input] { DispatchPointers(input.Pointers()); });
+  _inputPhase = engine.AddPhase(Phase::Input, PhaseOrder::kUiPointers, [this, &input] { DispatchPointers(input.Pointers()); });
 }
 
 UiSystem::~UiSystem() { _engine.RemovePhase(_inputPhase); }

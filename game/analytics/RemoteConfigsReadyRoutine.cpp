@@ -27,7 +27,7 @@ bool RemoteConfigsReadyRoutine::MoveNext() {
 void RemoteConfigsReadyRoutine::Start(engine::Engine& engine) {
   if (!MoveNext()) return;
   auto phaseId = std::make_shared<int>(0);
-  *phaseId = engine.AddPhase(engine::Phase::Frame, [self = shared_from_this(), phaseId, &engine] {
+  *phaseId = engine.AddPhase(engine::Phase::Frame, engine::PhaseOrder::kRoutines, [self = shared_from_this(), phaseId, &engine] {
     if (!self->MoveNext()) engine.RemovePhase(*phaseId);
   });
 }

@@ -21,8 +21,8 @@ class OutlineMaskTest : public testing_support::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::RegisterRenderTypes(registry);
-    engine->GetService<engine::AssetDatabase>().SetRegistry(registry);
-    engine->GetService<engine::AssetDatabase>().SetRoot(dir.Str());
+    engine->Of<engine::AssetDatabase>().SetRegistry(registry);
+    engine->Of<engine::AssetDatabase>().SetRoot(dir.Str());
   }
   void Settings(const std::string& members) {
     dir.Write("Settings/Outline.json", R"({"$type": "OutlineSettings", )" + members + "}");
@@ -100,7 +100,7 @@ TEST_F(OutlineMaskTest, NoOutlineWhenSwitchedOffWithoutWidthWithoutSettingsOrWit
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing_support::TempDir own;
-    engine->GetService<engine::AssetDatabase>().SetRoot(own.Str());
+    engine->Of<engine::AssetDatabase>().SetRoot(own.Str());
     if (!c.settings.empty()) own.Write("Settings/Outline.json", R"({"$type": "OutlineSettings", )" + c.settings + "}");
     engine::GameObject* box = Box("Chara", c.objectOnLayer ? 8 : 0, {0, 0, 0});
     engine::OutlineMaskBuilder fresh;
