@@ -40,7 +40,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld* PhysicsWorld::Find() {
   Engine* engine = Engine::CurrentOrNull();
-  return engine ? engine->FindService<PhysicsWorld>() : nullptr;
+  return engine ? engine->Find<PhysicsWorld>() : nullptr;
 }
 
 Collider* PhysicsWorld::ColliderOf(ObjectId id) {
