@@ -30,7 +30,7 @@ class AnalyticsService : public engine::Service {
   // The installed SDK (engine::Sdk) on the running engine.
   AnalyticsService();
   // The installed SDK on `engine`: the game's one instance is the engine service
-  // (engine.GetService<AnalyticsService>()), created on first use.
+  // (engine.Of<AnalyticsService>()), created on first use.
   explicit AnalyticsService(engine::Engine& engine);
   AnalyticsService(std::shared_ptr<engine::AnalyticsSdk> sdk, engine::Engine& engine);
   AnalyticsService(const AnalyticsService&) = delete;

@@ -45,7 +45,7 @@ void InGameSceneVM::Init(std::shared_ptr<InGameSceneModel> prop) {
 
   engine::Forget(InitCamera());
   VM<InGameSceneModel>::Init(std::move(prop));
-  engine::Engine::Current().GetService<AnalyticsService>().SendGameState(_prop->StageNum(), GameState::Start);
+  engine::Engine::Current().Of<AnalyticsService>().SendGameState(_prop->StageNum(), GameState::Start);
   if (UIController* ui = UIController::I()) ui->StartTimer();
 }
 
@@ -80,7 +80,7 @@ void InGameSceneVM::OnPlayEnd(PlayResult result) {
   _prop->SetResult(result);
   const PlaySummary summary = Summary();
   engine::Engine& engine = engine::Engine::Current();
-  AnalyticsService& analytics = engine.GetService<AnalyticsService>();
+  AnalyticsService& analytics = engine.Of<AnalyticsService>();
   VeskPopupManager* popups = VeskPopupManager::I();
   ClearPopup* popup = popups ? popups->GetClearPopup() : nullptr;
   switch (result) {
@@ -88,7 +88,7 @@ void InGameSceneVM::OnPlayEnd(PlayResult result) {
       analytics.SendGameState(summary.StageNum, GameState::Clear);
       // Saved the moment it is won: a player who closes the game now still finds the next stage.
       VeskGameManager::SetCurrentStageNum(summary.StageNum + 1);
-      engine.GetService<BonusRun>().Hand({summary.StageNum, summary.Score, summary.Level});
+      engine.Of<BonusRun>().Hand({summary.StageNum, summary.Score, summary.Level});
       if (popup) popup->SetNextScene(GlobalSceneName::GOAL);
       break;
     case PlayResult::TimeOut:

@@ -23,7 +23,7 @@ void GoalSceneVM::Start() {
                                 "': Parameter has no _goalSceneData; the goal run does not start", &GetGameObject());
     return;
   }
-  _ticket = engine::Engine::Current().GetService<BonusRun>().Take();
+  _ticket = engine::Engine::Current().Of<BonusRun>().Take();
   Init(_ticket ? std::make_shared<GoalSceneModel>(_ticket->Level, _ticket->Score)
                : std::make_shared<GoalSceneModel>(*data));
   // A ball without snow cannot roll out: its bonus run ends where it starts.
@@ -57,7 +57,7 @@ void GoalSceneVM::Init(std::shared_ptr<GoalSceneModel> prop) {
 }
 
 void GoalSceneVM::SetEvent() {
-  engine::MessageBroker::Default()
+  engine::MessageBroker::Of()
       .Receive<GoalSceneEffectEvent>()
       .Where([](const GoalSceneEffectEvent& e) { return e.Type() == GoalEffectType::WaterBubble; })
       .Subscribe([this](const GoalSceneEffectEvent&) { ShowResult(); })

@@ -394,7 +394,7 @@ TEST_F(CharaVMTest, CrossesTheBridgeOntoTheNextFieldAndTheWallClosesBehind) {
 TEST_F(CharaVMTest, KeyBDoesNothingWhereThereIsNoArena) {
   vm->Init(model);
   World().DestroyImmediate(&stage->GetGameObject());  // as on the goal run: no stage, no arena
-  engine::Input::Get().Scripted().TapKey(engine::Key::B);
+  engine::Input::Of().Scripted().TapKey(engine::Key::B);
   Tick();
   EXPECT_EQ(model->CurrentStateType().Value(), CharaStateType::Normal);
 }

@@ -72,7 +72,7 @@ class AuthoredStageListTest : public testing_support::EngineTest {};
 
 TEST_F(AuthoredStageListTest, TenStagesOfBothEndingsThenACycleThatKeepsGettingHarder) {
   RegisterGameCoreTypes(engine::TypeRegistry::Global());
-  auto& assets = engine->GetService<engine::AssetDatabase>();
+  auto& assets = engine->Of<engine::AssetDatabase>();
   auto list = assets.LoadChecked<StageListData>("Data/StageListData");
   ASSERT_TRUE(list) << list.ErrorMessage();
   auto base = assets.LoadChecked<StageData>("Data/StageData");
