@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Prepare();
   engine::Result<engine::Json> json = engine::ParseJson(fuzz::Text(data, size), "Data/Fuzz.json");
   if (!json) return 0;
-  engine::TypeRegistry& registry = engine::Engine::Current().GetService<engine::AssetDatabase>().Registry();
+  engine::TypeRegistry& registry = engine::Engine::Current().Of<engine::AssetDatabase>().Registry();
   auto readAs = [&](const engine::TypeRegistry::DataType& type) {
     engine::ReadContext context("Data/Fuzz.json");
     engine::Result<std::shared_ptr<void>> record = type.read(json.Value(), context);

@@ -40,7 +40,7 @@ std::string AssetRoot() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Prepare();
   engine::Engine& engine = engine::Engine::Current();
-  auto& assets = engine.GetService<engine::AssetDatabase>();
+  auto& assets = engine.Of<engine::AssetDatabase>();
   if (assets.Root() != AssetRoot()) assets.SetRoot(AssetRoot());
   const std::string root = AssetRoot();
 

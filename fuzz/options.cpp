@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& a : args)
     if (a.find('=') != std::string::npos) sets.push_back(a);  // every assignment, parsed or not
   for (const std::string& assignment : sets) (void)app::ApplyOverride(engine, assignment);
-  engine.GetService<engine::AssetDatabase>().Clear();
+  engine.Of<engine::AssetDatabase>().Clear();
   return 0;
 }
