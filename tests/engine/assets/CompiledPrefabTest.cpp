@@ -25,7 +25,7 @@ class Compiled : public testing_support::EngineTest {
     Db().SetRoot(dir.Str());
     asset_tests::Probe::Log().clear();
   }
-  engine::AssetDatabase& Db() { return engine->GetService<engine::AssetDatabase>(); }
+  engine::AssetDatabase& Db() { return engine->Of<engine::AssetDatabase>(); }
   void Write(const std::string& path, const std::string& text) { dir.Write(path, text); }
   std::shared_ptr<engine::Prefab> Load(const std::string& path) {
     auto prefab = Db().LoadChecked<engine::Prefab>(path);
