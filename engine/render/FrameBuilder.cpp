@@ -15,7 +15,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextureImage.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/NineSlice.h"
 
 namespace engine {
 
@@ -401,7 +403,29 @@ void FrameBuilder::AddUi(const UiDrawList& ui, RenderFrame& frame) {
         DynamicBatch& batch = textured ? BatchFor(frame.screen, DynamicBatch::Texture::Path, item.texture, false, false)
                                        : BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
         const glm::vec3 corners[4] = {{a.x, b.y, 0}, {a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}};
-        if (textured) {
+        // A sliced sprite needs its picture's size; one that cannot be read is drawn whole (the
+        // backend shows its check pattern in its place).
+        glm::vec2 pictureSize(0.0f);
+        if (textured && item.slice != glm::vec4(0.0f)) {
+          auto [it, added] = _textureSizes.try_emplace(item.texture, glm::vec2(0.0f));
+          if (added)
+            if (auto size = TextureImageSize(item.texture)) it->second = glm::vec2(size.Value());
+          pictureSize = it->second;
+        }
+        if (pictureSize.x > 0 && pictureSize.y > 0) {
+          const glm::vec4 uvBorder = item.slice / glm::vec4(pictureSize, pictureSize);
+          const NineSliceGrid g = MakeNineSlice(item.rect, item.slice * item.sliceScale, uvBorder);
+          const glm::vec4 shape(static_cast<float>(ShapeMode::Textured), 0, 0, 0);
+          for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+              if (g.x[i + 1] <= g.x[i] || g.y[j + 1] <= g.y[j]) continue;
+              const float x0 = g.x[i], x1 = g.x[i + 1], y0 = height - g.y[j], y1 = height - g.y[j + 1];
+              const glm::vec3 cell[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+              const glm::vec2 uv[4] = {{g.u[i], g.v[j]}, {g.u[i], g.v[j + 1]}, {g.u[i + 1], g.v[j + 1]},
+                                       {g.u[i + 1], g.v[j]}};
+              AppendQuad(batch, cell, uv, item.color, shape);
+            }
+        } else if (textured) {
           const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
           AppendQuad(batch, corners, uv, item.color, glm::vec4(static_cast<float>(ShapeMode::Textured), 0, 0, 0));
         } else {

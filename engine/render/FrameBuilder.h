@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/World.h"
@@ -65,6 +66,7 @@ class FrameBuilder {
   std::unordered_map<BatchKey, size_t, BatchKeyHash> _opaqueIndex, _transparentIndex;
   std::vector<uint8_t> _cellVisible;  // per grid cell of the registry, this frame
   bool _culling = true;
+  std::unordered_map<std::string, glm::vec2> _textureSizes;  // of sliced UI sprites; 0 x 0: unreadable
   std::vector<std::vector<glm::mat4>> _spareInstances;  // last frame's instance lists, emptied
 };
 

@@ -30,15 +30,35 @@ Result<Image> DecodeImageFile(const std::string& file, bool bottomFirst) {
   return image;
 }
 
-Result<Image> LoadTextureImage(std::string_view path) {
+namespace {
+
+// The file that holds the picture at `path`: as given, then with .png and .jpg.
+Result<std::string> TextureFile(std::string_view path) {
   for (std::string_view ext : {"", ".png", ".jpg"}) {
-    const std::string file = RenderAssetFile(path, ext);
+    std::string file = RenderAssetFile(path, ext);
     if (FILE* f = std::fopen(file.c_str(), "rb")) {
       std::fclose(f);
-      return DecodeImageFile(file, true);
+      return file;
     }
   }
   return MakeError("texture '" + std::string(path) + "': no .png or .jpg file under " + RenderAssetRoot());
+}
+
+}  // namespace
+
+Result<Image> LoadTextureImage(std::string_view path) {
+  Result<std::string> file = TextureFile(path);
+  if (!file) return file.TakeError();
+  return DecodeImageFile(file.Value(), true);
+}
+
+Result<glm::ivec2> TextureImageSize(std::string_view path) {
+  Result<std::string> file = TextureFile(path);
+  if (!file) return file.TakeError();
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info(file.Value().c_str(), &w, &h, &channels))
+    return MakeError("texture '" + file.Value() + "': cannot decode (" + stbi_failure_reason() + ")");
+  return glm::ivec2(w, h);
 }
 
 }  // namespace engine

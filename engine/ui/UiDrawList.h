@@ -21,6 +21,10 @@ struct UiDrawItem {
   Rect rect;                       // screen pixels; a circle fills the rect's inscribed circle
   glm::vec4 color{1.0f};
   std::string texture;             // sprite asset path; empty = plain colour
+  // A sliced sprite (Rect items with a texture): the border left, bottom, right, top in the
+  // sprite's pixels, and screen pixels per sprite pixel. A zero border draws the sprite whole.
+  glm::vec4 slice{0.0f};
+  float sliceScale = 1.0f;
   std::string text;                // Text items only
   float fontSize = 0.0f;           // screen pixels per line, Text items only
   UiTextAlignment alignment = UiTextAlignment::MiddleCenter;

@@ -166,6 +166,11 @@ const UiDrawList& UiSystem::BuildDrawList() {
         item.color = image->Color();
         item.color.a *= v.group.alpha;
         item.texture = image->Sprite();
+        if (image->Type() == UiImageType::Sliced && !item.texture.empty()) {
+          const Canvas* canvas = layout->GetCanvas();
+          item.slice = image->Border();
+          item.sliceScale = image->BorderScale() * (canvas ? canvas->ScaleFactor() : 1.0f);
+        }
         if (item.color.a > 0.0f) _drawList.items.push_back(std::move(item));
       } else if (auto* text = comp->As<UiText>(); text && hasRect) {
         UiDrawItem item;

@@ -2,6 +2,8 @@
 // dynamic geometry of lines, trails, shadows and the UI.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Transform.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/BlobShadow.h"
@@ -10,9 +12,12 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -213,6 +218,47 @@ TEST_F(FrameBuilderTest, UiShapesAndTextShareOneDrawUntilATexturedImage) {
   engine::RenderFrame threeDraws = Build(&ui);
   ASSERT_EQ(threeDraws.screen.size(), 3u);
   EXPECT_EQ(threeDraws.screen[1].texturePath, "Textures/Button");
+}
+
+TEST_F(FrameBuilderTest, SlicedUiSpritesKeepTheirCornersWhenStretched) {
+  testing_support::TempDir dir;
+  engine::SetRenderAssetRoot(dir.Str());
+  engine::Image picture;
+  picture.width = 40;
+  picture.height = 20;
+  picture.rgba.assign(40 * 20 * 4, 255);
+  std::filesystem::create_directories(dir.Path() / "Sprites");
+  ASSERT_TRUE(engine::WritePng((dir.Path() / "Sprites/Panel.png").string(), picture).Ok());
+  // Borders 8, 4, 12, 6 sprite pixels (left, bottom, right, top), shown at 1.5 screen pixels each.
+  for (const engine::Rect rect : {engine::Rect{10, 100, 60, 30}, engine::Rect{0, 0, 500, 300}}) {
+    SCOPED_TRACE(testing::Message() << rect.width << " x " << rect.height);
+    engine::UiDrawList ui;
+    ui.items.push_back(UiItem(engine::UiDrawKind::Rect, rect, "", "Sprites/Panel"));
+    ui.items[0].slice = {8, 4, 12, 6};
+    ui.items[0].sliceScale = 1.5f;
+    engine::RenderFrame frame = Build(&ui);
+    ASSERT_EQ(frame.screen.size(), 1u);
+    const auto& v = frame.screen[0].vertices;
+    ASSERT_EQ(v.size(), 9u * 4u);
+    // Quads go left to right, bottom to top; each starts at its lower left corner (y down).
+    auto quadMin = [&](int q) { return glm::vec2(v[q * 4 + 1].position.x, v[q * 4 + 1].position.y); };
+    auto quadMax = [&](int q) { return glm::vec2(v[q * 4 + 3].position.x, v[q * 4 + 3].position.y); };
+    const float top = 960.0f - (rect.y + rect.height);
+    EXPECT_EQ(quadMax(0) - quadMin(0), glm::vec2(12, 6));     // lower left: 8 x 4 at 1.5
+    EXPECT_EQ(quadMax(8) - quadMin(8), glm::vec2(18, 9));     // upper right: 12 x 6 at 1.5
+    EXPECT_EQ(quadMin(6), glm::vec2(rect.x, top));            // upper left starts at the corner
+    EXPECT_EQ(quadMax(2), glm::vec2(rect.x + rect.width, 960.0f - rect.y));
+    EXPECT_FLOAT_EQ(quadMax(4).x - quadMin(4).x, rect.width - 30);  // the centre takes the rest
+    // The texture is cut at the borders: 8 / 40 and 1 - 12 / 40 across, 4 / 20 and 1 - 6 / 20 up.
+    EXPECT_EQ(v[4 * 4].uv, glm::vec2(0.2f, 0.2f));
+    EXPECT_EQ(v[4 * 4 + 2].uv, glm::vec2(0.7f, 0.7f));
+  }
+  // A picture that cannot be read is drawn whole, in one quad.
+  engine::UiDrawList ui;
+  ui.items.push_back(UiItem(engine::UiDrawKind::Rect, {0, 0, 100, 100}, "", "Sprites/Missing"));
+  ui.items[0].slice = {8, 8, 8, 8};
+  EXPECT_EQ(Build(&ui).screen[0].vertices.size(), 4u);
+  engine::SetRenderAssetRoot("");
 }
 
 TEST_F(FrameBuilderTest, UiRectanglesAreFlippedToTheScreensTopDownPixels) {

@@ -75,3 +75,34 @@ TEST_F(UiTest, JoystickDrawnOnlyWhileHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, SlicedImagesCarryTheirBorderInScreenPixelsPerSpritePixel) {
+  engine::Screen::SetSize(1280, 2272);  // canvas scale 2
+  auto* canvas = MakeCanvas();
+  auto* panel = MakeRect("Panel", *canvas, {0, 0}, {300, 200});
+  auto* image = panel->GetGameObject().AddComponent<engine::UiImage>();
+  image->SetSprite("Sprites/Ui/Panel");
+  image->SetBorder({24, 20, 24, 28});
+  image->SetBorderScale(0.5f);
+  auto* plain = MakeRect("Plain", *canvas, {0, 0}, {30, 20});
+  auto* colour = plain->GetGameObject().AddComponent<engine::UiImage>();
+  colour->SetType(engine::UiImageType::Sliced);  // sliced without a sprite: a plain rectangle
+  colour->SetBorder({4, 4, 4, 4});
+  Tick();
+  {
+    const auto& items = engine::UiSystem::Of().DrawList().items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].slice, glm::vec4(0.0f));  // Simple: the border is not used
+    EXPECT_EQ(items[1].slice, glm::vec4(0.0f));
+  }
+  image->SetType(engine::UiImageType::Sliced);
+  Tick();
+  const auto& items = engine::UiSystem::Of().DrawList().items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].slice, glm::vec4(24, 20, 24, 28));
+  EXPECT_FLOAT_EQ(items[0].sliceScale, 1.0f);  // 0.5 canvas units per sprite pixel x scale 2
+}
+
+}  // namespace
