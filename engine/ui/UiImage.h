@@ -1,7 +1,7 @@
 // UiImage: a rectangle filled with a colour, or with a sprite (texture asset path) tinted by it.
-// A `Sliced` image draws its sprite in nine parts: `border` (left, bottom, right, top, in the
-// sprite's pixels) marks the corners, which keep their size, and the edges and centre stretch to
-// the rectangle; `borderScale` is canvas units per sprite pixel (0.5 for a sprite drawn at twice
+// A `Sliced` image ("imageType": "Sliced") draws its sprite in nine parts: `border` (left, bottom,
+// right, top, in the sprite's pixels) marks the corners, which keep their size, and the edges and
+// centre stretch to the rectangle; `borderScale` is canvas units per sprite pixel (0.5 for a sprite drawn at twice
 // the size it shows). It catches touches by default, so an image over a button shields the button.
 #pragma once
 
@@ -40,7 +40,7 @@ class UiImage : public UiGraphic {
   static void Describe(D& d) {
     d.Field("color", &UiImage::_color);
     d.Field("sprite", &UiImage::_sprite);
-    d.Field("type", &UiImage::_type);
+    d.Field("imageType", &UiImage::_type);  // "type" names the component
     d.Field("border", &UiImage::_border);
     d.Field("borderScale", &UiImage::_borderScale);
     d.Field("raycastTarget", &UiImage::_raycastTarget);
