@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 
 void ReloadSceneAndClose(engine::Component& popup) {
   engine::Engine::Current().GetWorld().ReloadActiveScene();
@@ -18,6 +19,8 @@ void ClearPopup::Start() {
     });
   }
 }
+
+void ClearPopup::Update() { _lock.Update(engine::Time::UnscaledDeltaTime()); }
 
 void ClearPopup::SetResult(PlayResult result) {
   _result = result;

@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/PlayResult.h"
 #include "game/framework/PlaySummary.h"
+#include "game/framework/PopupButtonLock.h"
 
 class ClearPopup : public engine::Component {
  public:
@@ -21,6 +22,10 @@ class ClearPopup : public engine::Component {
 
   // Wires the button (once: a popup that is closed and opened again keeps its one listener).
   void Start() override;
+  // The button holds still and faint for a moment after the popup opens (PopupButtonLock).
+  void OnEnable() override { _lock.Begin(_nextBtn.Get()); }
+  void Update() override;
+  bool IsButtonLocked() const { return _lock.IsLocked(); }
 
   // How the play ended (Win or TimeOut): the title and the button's label follow it.
   void SetResult(PlayResult result);
@@ -60,6 +65,7 @@ class ClearPopup : public engine::Component {
   engine::Ref<engine::UiText> _title;
   engine::Ref<engine::UiText> _stats;
   engine::Ref<engine::UiText> _nextLabel;
+  PopupButtonLock _lock;
   PlayResult _result = PlayResult::Win;
   std::string _nextScene;
 };

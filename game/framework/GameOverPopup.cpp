@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 #include "game/framework/ClearPopup.h"
 #include "game/framework/VeskGameManager.h"
 
@@ -12,6 +14,8 @@ std::string GameOverPopup::SummaryText(const PlaySummary& r) { return PlaySummar
 void GameOverPopup::SetResult(const PlaySummary& result) {
   if (engine::UiText* label = _summary.Get()) label->SetText(SummaryText(result));
 }
+
+void GameOverPopup::Update() { _lock.Update(engine::Time::UnscaledDeltaTime()); }
 
 void GameOverPopup::Start() {
   if (engine::Button* button = _retryBtn.Get()) {

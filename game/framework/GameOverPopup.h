@@ -10,10 +10,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
 #include "game/framework/PlaySummary.h"
+#include "game/framework/PopupButtonLock.h"
 
 class GameOverPopup : public engine::Component {
  public:
   void Start() override;
+  // The button holds still and faint for a moment after the popup opens (PopupButtonLock).
+  void OnEnable() override { _lock.Begin(_retryBtn.Get()); }
+  void Update() override;
+  bool IsButtonLocked() const { return _lock.IsLocked(); }
 
   // Writes `result` into the popup's summary label.
   void SetResult(const PlaySummary& result);
@@ -34,4 +39,5 @@ class GameOverPopup : public engine::Component {
  private:
   engine::Ref<engine::Button> _retryBtn;
   engine::Ref<engine::UiText> _summary;
+  PopupButtonLock _lock;
 };

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/GlobalSceneName.h"
 #include "game/goal/IslandView.h"
@@ -15,6 +16,8 @@ void BonusResultPopup::Start() {
     });
   }
 }
+
+void BonusResultPopup::Update() { _lock.Update(engine::Time::UnscaledDeltaTime()); }
 
 std::string BonusResultPopup::SummaryText(const BonusResult& result) {
   return "STAGE " + std::to_string(result.StageNum) + "\nSCORE " + WholeScoreText(result.Score) + "\nBONUS " +

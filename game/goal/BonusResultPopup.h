@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
+#include "game/framework/PopupButtonLock.h"
 
 struct BonusResult {
   int StageNum = 1;
@@ -21,6 +22,10 @@ class BonusResultPopup : public engine::Component {
  public:
   // Wires the button (once).
   void Start() override;
+  // The button holds still and faint for a moment after the popup opens (PopupButtonLock).
+  void OnEnable() override { _lock.Begin(_nextBtn.Get()); }
+  void Update() override;
+  bool IsButtonLocked() const { return _lock.IsLocked(); }
 
   // Fills the texts and opens the popup.
   void Show(const BonusResult& result);
@@ -48,4 +53,5 @@ class BonusResultPopup : public engine::Component {
   engine::Ref<engine::Button> _nextBtn;
   engine::Ref<engine::UiText> _stats;
   BonusResult _shown;
+  PopupButtonLock _lock;
 };

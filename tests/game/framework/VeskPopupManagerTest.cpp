@@ -11,15 +11,19 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAnalyticsSdk.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "game/framework/VeskGameManager.h"
 #include "tests/support/TempDir.h"
 #include "game/framework/ClearPopup.h"
 #include "game/framework/GameOverPopup.h"
 #include "game/framework/GlobalSceneName.h"
+#include "game/framework/PopupButtonLock.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
+
+constexpr double kPastLock = PopupButtonLock::kLockSeconds + 0.05;
 
 class VeskPopupManagerTest : public testing_support::EngineTest {
  protected:
@@ -74,7 +78,7 @@ TEST_F(VeskPopupManagerTest, EitherButtonReloadsTheActiveSceneAndTheNextPlayStar
     VeskPopupManager* manager = VeskPopupManager::I();
     ASSERT_NE(manager, nullptr);
     c.clear ? manager->ShowClearPopup() : manager->ShowGameOverPopup();
-    Tick();  // the popup's start step wires its button
+    RunSeconds(kPastLock);  // the popup's start step wires its button, and the lock-out ends
     engine::Button* button =
         c.clear ? manager->GetClearPopup()->NextButton() : manager->GetGameOverPopup()->RetryButton();
     const int loadsBefore = World().LoadCount();
@@ -94,6 +98,52 @@ TEST_F(VeskPopupManagerTest, EitherButtonReloadsTheActiveSceneAndTheNextPlayStar
   }
 }
 
+// A thumb still tapping when the popup opens presses nothing: the button neither reacts nor shows
+// as ready (faint, not in the list of pressable buttons) until the lock-out has passed, then it
+// comes up to full and takes the press. A popup opened again locks again.
+TEST_F(VeskPopupManagerTest, APopupButtonTakesNoPressForAMomentAfterOpening) {
+  const struct {
+    const char* name;
+    bool clear;
+  } cases[] = {{"clear popup", true}, {"game-over popup", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(World().LoadSceneNow(GlobalSceneName::INGAME).Ok());
+    VeskPopupManager* manager = VeskPopupManager::I();
+    auto open = [&] { c.clear ? manager->ShowClearPopup() : manager->ShowGameOverPopup(); };
+    auto isOpen = [&] { return c.clear ? manager->IsClearPopupOpen() : manager->IsGameOverPopupOpen(); };
+    open();
+    engine::Button* button =
+        c.clear ? manager->GetClearPopup()->NextButton() : manager->GetGameOverPopup()->RetryButton();
+    auto alpha = [&] {
+      const engine::CanvasGroup* group = button->GetComponent<engine::CanvasGroup>();
+      return group ? group->Alpha() : 1.0f;
+    };
+    const int loads = World().LoadCount();
+    // Taps through the lock-out, one every frame.
+    for (double t = 0.0; t < PopupButtonLock::kLockSeconds - 0.05; t += testing_support::kFrame) {
+      Tick();
+      ASSERT_FALSE(button->IsInteractable()) << "at " << t << " s";
+      ASSERT_FALSE(button->Click()) << "at " << t << " s";
+      EXPECT_LT(alpha(), 0.5f) << "drawn faint while locked";
+    }
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(World().LoadCount(), loads);
+    RunSeconds(0.1 + PopupButtonLock::kFadeSeconds);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_FLOAT_EQ(alpha(), 1.0f) << "full once it takes presses";
+    ASSERT_TRUE(button->Click());
+    EXPECT_FALSE(isOpen());
+    // Opened again (a fresh scene's popup, or the same one shown once more), it locks again.
+    ASSERT_TRUE(World().LoadSceneNow(GlobalSceneName::INGAME).Ok());
+    manager = VeskPopupManager::I();
+    open();
+    button = c.clear ? manager->GetClearPopup()->NextButton() : manager->GetGameOverPopup()->RetryButton();
+    Tick();
+    EXPECT_FALSE(button->Click());
+  }
+}
+
 TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   testing_support::TempDir data;
   engine::DataPath::Set(data.Str());
@@ -108,7 +158,7 @@ TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   popup->SetResult({7, 41.6f, 3, 12});
   EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 41\nLEVEL 4\nBLOCKS 12") << "the score whole, as the HUD shows it";
   manager->ShowGameOverPopup();
-  Tick();
+  RunSeconds(kPastLock);
   ASSERT_TRUE(popup->RetryButton()->Click());
   Tick();
   EXPECT_EQ(World().LoadCount(), 2);
@@ -162,7 +212,7 @@ TEST_F(VeskPopupManagerTest, AfterAWinTheClearPopupGoesOnToItsNextSceneAfterATim
     VeskPopupManager* manager = VeskPopupManager::I();
     manager->GetClearPopup()->SetNextScene(GlobalSceneName::GOAL);
     win ? manager->ShowClearPopup() : manager->ShowTimeOutPopup();
-    Tick();
+    RunSeconds(kPastLock);
     ASSERT_TRUE(manager->GetClearPopup()->NextButton()->Click());
     Tick();
     EXPECT_EQ(loads.back(), win ? GlobalSceneName::GOAL : GlobalSceneName::INGAME) << win;
