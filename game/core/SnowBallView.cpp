@@ -15,6 +15,16 @@ void SnowBallView::ChangeSize(float size) {
   _scaleTween.SetEase(engine::Ease::Linear);
 }
 
+void SnowBallView::Pop(float size) {
+  if (_scaleTween.IsActive()) _scaleTween.Kill(false);
+  _scaleTween = engine::TweenHandle();
+  engine::Transform* root = _scaleRoot.Get();
+  if (!root) return;
+  _scaleTween = engine::CreateSequence();
+  _scaleTween.Append(engine::DoScale(*root, size * kPopOvershoot, kPopSwellDuration).SetEase(engine::Ease::OutQuad))
+      .Append(engine::DoScale(*root, size, kPopSettleDuration).SetEase(engine::Ease::OutBack));
+}
+
 void SnowBallView::Rotate(float speed, float deltaTime) {
   engine::Transform* root = _rotateRoot.Get();
   if (!root) return;

@@ -1,6 +1,7 @@
 // PlayFeedback and SceneMusic; see PlayFeedback.h.
 #include "game/framework/PlayFeedback.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -90,11 +91,11 @@ void PlayFeedback::Update() {
       const float gain = score - _lastScore;
       if (gain >= kPickupMinGain) OnPickup(*player, gain);
       if (gain < -1e-4f) SEUtil::PlayIfDefied(kBuildSE);
-      if (level > _lastLevel) OnLevelUp();
+      if (level > _highestLevel) OnLevelUp(*player);
     }
     _seen = true;
     _lastScore = score;
-    _lastLevel = level;
+    _highestLevel = std::max(_highestLevel, level);
   }
   if (VeskPopupManager* popups = VeskPopupManager::I()) {
     const bool clear = popups->IsClearPopupOpen();
@@ -149,8 +150,18 @@ void PlayFeedback::OnPickup(const CharaVM& player, float gain) {
       .OnComplete([&object] { object.SetActive(false); });
 }
 
-void PlayFeedback::OnLevelUp() {
+void PlayFeedback::OnLevelUp(const CharaVM& player) {
   ++_levelUps;
+  if (CharaView* view = player.View()) {
+    if (SnowBallView* ball = view->SnowBall()) {
+      ball->Pop(player.Prop()->SnowBallScale().Value());
+      if (engine::ParticleSystem* burst = _levelUpBurst.Get()) {
+        const engine::Transform* top = ball->TopPoint();
+        burst->GetTransform().SetPosition(top ? top->Position() : ball->GetTransform().Position());
+        burst->Play();
+      }
+    }
+  }
   SEUtil::PlayIfDefied(kLevelUpSE);
   Vibrate(VibrateType::Medium);
   engine::UiText* banner = _banner.Get();

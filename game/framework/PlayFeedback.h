@@ -1,7 +1,9 @@
 // PlayFeedback: how the play answers the player. It watches the player's character and the popups
 // and, for each event a player cares about, gives something to see, hear and feel:
 // - a pickup: a "+N" that floats up from the character and fades, a light vibration;
-// - a level-up: the level-up sound, a "LEVEL UP!" banner that pops in and fades, a firmer vibration;
+// - a level-up to a level not reached before in this play: the snowball pops and throws a burst of
+//   snow, the level-up sound, a "LEVEL UP!" banner that pops in and fades, a firmer vibration (a
+//   level won back after a bridge took it is only the ball growing again);
 // - snow spent on a bridge deck: the building sound;
 // - a popup opening: the popup sound, and its title popping in; its button clicks;
 // - the match: a knock for every tap, the win fanfare or the losing phrase at its end; the goal
@@ -15,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiText.h"
 
 class CharaVM;
@@ -47,27 +50,30 @@ class PlayFeedback : public engine::Component {
 
   void SetBanner(engine::UiText* banner) { _banner = banner; }
   void SetFloats(std::vector<engine::Ref<engine::UiText>> floats) { _floats = std::move(floats); }
+  void SetLevelUpBurst(engine::ParticleSystem* burst) { _levelUpBurst = burst; }
 
   template <class D>
   static void Describe(D& d) {
     d.Field("_banner", &PlayFeedback::_banner);
     d.Field("_floats", &PlayFeedback::_floats);
+    d.Field("_levelUpBurst", &PlayFeedback::_levelUpBurst);
   }
 
  private:
   CharaVM* Player();
   void OnPickup(const CharaVM& player, float gain);
-  void OnLevelUp();
+  void OnLevelUp(const CharaVM& player);
   void OnPopupOpened(engine::GameObject& popup);
   void WatchMatch(const CharaVM& player);
 
   engine::Ref<engine::UiText> _banner;
   std::vector<engine::Ref<engine::UiText>> _floats;  // reused in turn
+  engine::Ref<engine::ParticleSystem> _levelUpBurst;
 
   engine::Ref<CharaVM> _player;
   bool _seen = false;  // the first look only records where the play stands
   float _lastScore = 0.0f;
-  int _lastLevel = 0;
+  int _highestLevel = 0;  // the highest level of this play so far
   bool _clearOpen = false;
   bool _gameOverOpen = false;
   int _matchPhase = 0;  // the match's phase at the last look
