@@ -271,6 +271,7 @@ int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   report["stage"] = current.stageNum;
   report["result"] = current.result;
   report["bridgeSpent"] = Plain(current.bridgeSpent);
+  report["highestLevel"] = current.highestLevel;
   report["seed"] = settings.seed;
   report["layout"] = firstLayout;
   if (const auto hud = PlayProbe::Hud())

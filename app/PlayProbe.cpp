@@ -74,6 +74,7 @@ std::optional<PlayStatus> PlayProbe::InGamePlay() {
   if (!model->Charas().empty()) {
     status.bridgeSpent = model->Charas().front()->BridgeSpent();
     status.blocksPicked = model->Charas().front()->PickedBlocks();
+    status.highestLevel = model->Charas().front()->HighestLevel();
   }
   return status;
 }

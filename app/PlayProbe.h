@@ -35,12 +35,14 @@ struct HudTexts {
 };
 
 // How the in-game play stands: the stage number played, how it ended ("none" while it goes on:
-// "win", "lose", "timeout"), the score paid into bridge decks and the blocks picked up.
+// "win", "lose", "timeout"), the score paid into bridge decks, the blocks picked up and the
+// highest level the player reached.
 struct PlayStatus {
   int stageNum = 1;
   std::string result = "none";
   float bridgeSpent = 0;
   int blocksPicked = 0;
+  int highestLevel = 0;
 };
 
 class PlayProbe {
@@ -74,7 +76,7 @@ class PlayProbe {
   static std::map<std::string, int> SoundStarts();
   // The on-screen joystick's direction this frame ((0, 0) when released or when there is none).
   static glm::vec2 JoystickDirection();
-  // Clicks the open clear popup's button; false when it is not open.
+  // Clicks the open clear popup's button; false when it is not open or its button does not answer yet.
   static bool PressClearPopupButton();
   // A short digest of where the stage's blocks stand and which kind each is (positions to the
   // millimetre, rotations, object names): equal for equal layouts, different when anything moved.

@@ -70,6 +70,7 @@ void CharaModel::UpdateLevel() {
     _level.SetValue(level);  // subscribers hear it while the old row is still current
     _param = RowOf(level);
   }
+  _highestLevel = std::max(_highestLevel, _level.Value());
   // Below every row there is no size to head for: the ball keeps its size.
   if (!_param) return;
   const std::optional<CharaParamDTO> next = RowOf(_level.Value() + 1);

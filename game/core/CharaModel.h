@@ -68,6 +68,8 @@ class CharaModel : public Vesk::MVVM::Model {
   int PickedBlocks() const { return _pickedBlocks; }
   void CountPickedBlock() { ++_pickedBlocks; }
   float BridgeSpent() const { return _bridgeSpent; }
+  // The highest level this model has reached (a bridge spend can take the level down again).
+  int HighestLevel() const { return _highestLevel; }
   void AddBridgeSpent(float score) { _bridgeSpent += score; }
   // Moves to the stage's field `index` if it exists (the field is set before the index is
   // published); otherwise nothing changes.
@@ -89,6 +91,7 @@ class CharaModel : public Vesk::MVVM::Model {
   engine::Ref<BaseAfterGimmick> _currentAfterGimmick;
   engine::Ref<::BattleField> _currentBattleField;
   int _pickedBlocks = 0;
+  int _highestLevel = 0;
   float _bridgeSpent = 0.0f;
   float _moveScore = 0.0f;
   float _moveScoreDistance = 0.0f;
