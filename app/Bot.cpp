@@ -17,6 +17,25 @@ constexpr int kFastestTap = 6;
 constexpr int kSlowestTap = 12;
 // Frames of pushing on a bridge without moving before it turns back for more snow.
 constexpr int kStallFrames = 20;
+// With snow enough for the bridge it still takes the blocks along its way: those ahead of it
+// within this reach (metres), as a person sweeps up what is in front of them.
+constexpr float kSweepReach = 3.5f;
+
+// The nearest block ahead (not behind `at` by more than `behind` metres) within `reach`; false when none.
+bool NearestAhead(const std::vector<glm::vec2>& blocks, glm::vec2 at, float behind, float reach, glm::vec2& out) {
+  float best = reach;
+  bool found = false;
+  for (const glm::vec2& b : blocks) {
+    if (b.y < at.y - behind) continue;
+    const float d = glm::length(b - at);
+    if (d <= best) {
+      best = d;
+      out = b;
+      found = true;
+    }
+  }
+  return found;
+}
 
 glm::vec2 Normalised(glm::vec2 v) {
   const float l = std::sqrt(v.x * v.x + v.y * v.y);
@@ -50,7 +69,11 @@ Bot::Goal Bot::Decide(const BotView& view) {
   }
   if (view.hasBridge) {
     const bool enough = view.score >= view.bridgeCostLeft + kSnowMargin;
-    return enough || view.blocks.empty() ? Goal::Bridge : Goal::Collect;
+    if (!enough) return view.blocks.empty() ? Goal::Bridge : Goal::Collect;
+    glm::vec2 near;
+    const glm::vec2 at(view.position.x, view.position.z);
+    const bool onTheWay = NearestAhead(view.blocks, at, 0.5f, kSweepReach, near) && near.y < view.bridgeStart.y;
+    return onTheWay ? Goal::Sweep : Goal::Bridge;
   }
   return view.blocks.empty() ? Goal::Forward : Goal::Collect;
 }
@@ -85,6 +108,12 @@ glm::vec2 Bot::Steer(const BotView& view) {
           target = b;
         }
       }
+      direction = Normalised(target - at);
+      break;
+    }
+    case Goal::Sweep: {
+      glm::vec2 target = at + glm::vec2(0.0f, 1.0f);
+      NearestAhead(view.blocks, at, 0.5f, kSweepReach, target);
       direction = Normalised(target - at);
       break;
     }

@@ -1,5 +1,6 @@
 // Bot: a scripted player that plays as a decent person would, for balancing and long headless
-// runs. It steers the joystick to its own blocks that it can take, walks each bridge to build it
+// runs. It steers the joystick to its own blocks that it can take (with snow enough for the next
+// bridge, still those just ahead on its way), walks each bridge to build it
 // and goes back for more snow when the deck stops, and plays the match by tapping at a steady,
 // human rate. It sees what a person sees (where things are) and decides a few times a second;
 // its small hesitations, and how fast its thumb taps (players differ: about five to ten taps a
@@ -50,7 +51,7 @@ class Bot {
   void Restart();
 
  private:
-  enum class Goal { Collect, Bridge, Back, Forward };
+  enum class Goal { Collect, Sweep, Bridge, Back, Forward };
   Goal Decide(const BotView& view);
 
   std::mt19937 _random;
