@@ -1,7 +1,9 @@
 // The bot: a seed repeats its play exactly, and it plays as a decent player would — it clears
-// the first stages, including the first match, which a thumb that never taps loses.
+// the first stages, including the first match, which a thumb that never taps loses, and on each
+// of them it levels up more than once though the bridges take snow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/integration/PlayFixture.h"
@@ -20,6 +22,10 @@ TEST_F(PlayTest, TheBotRepeatsItsPlayForASeed) {
 }
 
 TEST_F(PlayTest, TheBotClearsTheFirstStagesAndPlaysTheMatch) {
+  const nlohmann::json general = Asset("Data/GeneralData.json");
+  double plainest = 1e9;  // the plainest block's score
+  for (const auto& s : general["ItemScores"]) plainest = std::min(plainest, s.get<double>());
+  ASSERT_LT(plainest, 1e9);
   // Stage 3 is the first one that ends in the arena.
   for (const char* stage : {"1", "2", "3"}) {
     for (const char* seed : {"1", "2"}) {
@@ -29,6 +35,13 @@ TEST_F(PlayTest, TheBotClearsTheFirstStagesAndPlaysTheMatch) {
       const nlohmann::json report = Report();
       EXPECT_EQ(report["result"], "win") << report.dump();
       EXPECT_GT(report["bridgeSpent"].get<double>(), 0.0) << "it paid for the decks it crossed";
+      EXPECT_GE(report["highestLevel"].get<int>(), 2) << "two level-ups or more: " << report.dump();
+      EXPECT_GE(report["highestLevel"].get<int>(), report["level"].get<int>());
+      // Every block picked is worth at least the plainest block's score, so the blocks cannot
+      // outnumber the snow the play gathered (the arena switching fields off picks nothing).
+      EXPECT_LE(report["blocksPicked"].get<double>() * plainest,
+                report["score"].get<double>() + report["bridgeSpent"].get<double>() + 1e-3)
+          << report.dump();
     }
   }
   const RunResult still = Play({"--input", "forward", "--seed", "1", "--stage", "3", "--until-clear",

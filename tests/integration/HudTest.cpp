@@ -45,7 +45,7 @@ TEST_F(PlayTest, PickupsStartThePickupSound) {
 }
 
 // Each event a player cares about has its sound: the music once per play, a level-up sound for
-// every level gained, the building sound when snow goes into a deck, the popup sound when the
+// a new highest level, the building sound when snow goes into a deck, the popup sound when the
 // popup opens — and none of them without the event.
 TEST_F(PlayTest, EventsOfThePlayHaveTheirSounds) {
   struct Case {
@@ -73,7 +73,10 @@ TEST_F(PlayTest, EventsOfThePlayHaveTheirSounds) {
     EXPECT_EQ(sounds.value("SE/Popup", 0), c.popup ? 1 : 0) << sounds.dump();
     if (c.levelsUp) {
       EXPECT_GE(report["level"].get<int>(), 1);
-      EXPECT_GE(sounds.value("SE/LevelUp", 0), report["level"].get<int>()) << sounds.dump();
+      // One for each new highest level (a pickup worth two levels gives one), none for a level
+      // won back after a bridge took it.
+      EXPECT_GE(sounds.value("SE/LevelUp", 0), 1) << sounds.dump();
+      EXPECT_LE(sounds.value("SE/LevelUp", 0), report["highestLevel"].get<int>()) << sounds.dump();
       EXPECT_GE(sounds.value("SE/Build", 0), 1) << sounds.dump();
     } else {
       EXPECT_EQ(sounds.value("SE/LevelUp", 0), 0) << sounds.dump();
