@@ -213,6 +213,9 @@ TEST_F(RecordingTest, RecordingStopsAtTheLimitTheReaderAcceptsAndSaysSo) {
   recorder.SetValue({0.0f, 1.0f});
   EXPECT_TRUE(recorder.ReachedLimit());
   EXPECT_EQ(static_cast<int64_t>(recorder.Datas().size()), limit);
+  for (int64_t i = 0; i < 2 * limit; ++i) recorder.SetValue({0.0f, 1.0f});  // far past: still cut there
+  EXPECT_EQ(static_cast<int64_t>(recorder.Datas().size()), limit);
+  EXPECT_EQ(recorder.Datas().back(), glm::vec2(limit % 2 ? 0.0f : 1.0f, 0.0f)) << "the kept samples are the first ones";
   recorder.EndRecording("Long");
   ASSERT_EQ(recorder.LastError(), "");
   EXPECT_NE(recorder.Notice().find("written with the first " + std::to_string(limit) + " samples, cut at the limit"),
