@@ -71,7 +71,7 @@ std::unique_ptr<engine::Engine> WarmEngine(StageManager*& manager) {
   }
   // The scene's parameter holder, as in the game: pieces that ask for it find it at once.
   auto* parameter = engine::CreateGameObject("Parameter")->AddComponent<Parameter>();
-  if (auto general = engine->GetService<engine::AssetDatabase>().Load<GeneralData>("Data/GeneralData"))
+  if (auto general = engine->Of<engine::AssetDatabase>().Load<GeneralData>("Data/GeneralData"))
     parameter->SetGeneral(std::move(general));
   engine::GameObject* warm = engine::CreateGameObject("Stage");
   manager = warm->AddComponent<StageManager>();
