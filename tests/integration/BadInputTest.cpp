@@ -168,12 +168,20 @@ TEST_F(BrokenAssetsTest, ASceneNameThatIsNotUtf8IsWrittenEscaped) {
 // Data a run depends on that is broken in ways the loaders once took: each exits 3 within a few
 // seconds, naming the file and the member.
 TEST_F(BrokenAssetsTest, MutatedDataExitsThreeNamingFileAndMember) {
+  std::string deep;  // 15,000 levels of child objects
+  for (int i = 0; i < 15000; ++i) deep += "{\"name\": \"n\", \"children\": [";
+  for (int i = 0; i < 15000; ++i) deep += "]}";
   const struct {
     const char* file;
     const char* from;
-    const char* to;
+    std::string to;
     std::vector<std::string> mentions;
   } cases[] = {
+      {"Prefabs/Field/Normal_20x15.json", "\"children\": [", "\"children\": [" + deep + ",",
+       {"Normal_20x15.json", "nested more than"}},
+      {"Data/GeneralData.json", "{", "{" + std::string(17 << 20, ' '), {"GeneralData.json", "above the limit of 16777216"}},
+      {"Data/CharaParamData.json", "\"MoveSpeed\": 5.0", "\"MoveSpeed\": -5.0", {"CharaParamData.json", "MoveSpeed", "-5"}},
+      {"Prefabs/Field/Normal_20x15.json", "\"_depth\": 15", "\"_depth\": -15", {"Normal_20x15.json", "_depth", "-15"}},
       {"Data/GeneralData.json", "\"PlayTime\"", "\"PlayTime\": 1e39, \"Unused\"", {"GeneralData.json", "PlayTime", "1e+39"}},
       {"Data/GeneralData.json", "\"PlayTime\"", "\"PlayTime\": -5, \"Unused\"", {"GeneralData.json", "PlayTime", "-5"}},
       {"Data/CharaParamData.json", "\"Datas\"", "\"Datas\": [], \"Unused\"", {"CharaParamData.json", "Datas", "no rows"}},
@@ -213,9 +221,9 @@ TEST_F(BrokenAssetsTest, MutatedDataExitsThreeNamingFileAndMember) {
                                        "--seconds", "2", "--input", "forward", "--report", File("report.json")},
                                       temp.Path());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(r.code, 3) << c.file << " " << c.to << ": " << r.err;
+    EXPECT_EQ(r.code, 3) << c.file << " " << c.to.substr(0, 80) << ": " << r.err;
     for (const std::string& m : c.mentions) EXPECT_NE(r.err.find(m), std::string::npos) << m << " in: " << r.err;
-    EXPECT_LT(seconds, 20.0) << c.file << " " << c.to;
+    EXPECT_LT(seconds, 20.0) << c.file << " " << c.to.substr(0, 80);
     EXPECT_FALSE(std::filesystem::exists(File("report.json"))) << "refused, not played";
   }
   // In bounded memory: the largest of those runs (a grid of 65536 x 65537 blocks asked for among
