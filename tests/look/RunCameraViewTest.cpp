@@ -1,0 +1,45 @@
+// The running camera of the authored in-game scene shows the blocks beside the character, not only
+// the character: once the opening view has handed over, a point a block column (3 m) to either
+// side of the character, level with it, is inside the picture on a portrait screen.
+#include <gtest/gtest.h>
+
+#include "app/Bootstrap.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Screen.h"
+#include "game/core/CharaVM.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+TEST(RunCameraViewTest, TheNeighbouringBlockColumnsAreInView) {
+  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  ASSERT_LT(engine::Screen::Size().x, engine::Screen::Size().y) << "a portrait screen";
+  testing_support::TempDir temp;
+  engine::Engine engine;
+  app::StartSettings settings;
+  settings.assetsDir = SNOWROLL_ASSETS_DIR;
+  settings.dataDir = temp.Str();
+  ASSERT_TRUE(app::PrepareEngine(engine, settings));
+  const engine::Status s = app::StartScene(engine, "Ingame");
+  ASSERT_TRUE(s) << s.ErrorMessage();
+  for (int i = 0; i < 4 * 60; ++i) engine.Tick(kFrame);  // past the opening view and its blend
+  engine::Ref<CharaVM> cache;
+  CharaVM* player = CharaVM::FindPlayer(cache);
+  const engine::Camera* camera = engine::Camera::Main();
+  ASSERT_TRUE(player && camera);
+  const glm::vec2 screen = engine::Screen::Size();
+  const glm::mat4 viewProjection = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
+  for (const float side : {-3.0f, 3.0f}) {
+    const glm::vec3 at = player->GetTransform().Position() + glm::vec3(side, 0.5f, 0.0f);
+    const glm::vec4 clip = viewProjection * glm::vec4(at, 1.0f);
+    ASSERT_GT(clip.w, 0.0f);
+    const float x = clip.x / clip.w;
+    EXPECT_GT(x, -1.0f) << side << " m to the side";
+    EXPECT_LT(x, 1.0f) << side << " m to the side";
+  }
+}
+
+}  // namespace
