@@ -5,31 +5,20 @@
 
 #include <string>
 
-#include "app/Bootstrap.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/RectLayout.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiText.h"
 #include "game/framework/BattleHud.h"
-#include "tests/support/TempDir.h"
+#include "tests/look/AuthoredScene.h"
 
 namespace {
 
 TEST(BattleHintFitsTest, TheHintStaysInsideItsBoxAtItsLargest) {
-  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-  testing_support::TempDir temp;
-  engine::Engine engine;
-  app::StartSettings settings;
-  settings.assetsDir = SNOWROLL_ASSETS_DIR;
-  settings.dataDir = temp.Str();
-  ASSERT_TRUE(app::PrepareEngine(engine, settings));
-  const engine::Status s = app::StartScene(engine, "Ingame");
-  ASSERT_TRUE(s) << s.ErrorMessage();
-  engine.Tick(1.0f / 60.0f);
+  look::AuthoredScene scene("Ingame");
+  ASSERT_TRUE(scene.loaded);
   auto font = engine::Font::LoadFile(engine::RenderAssetFile(engine::Renderer::kDefaultFontPath, ".ttf"));
   ASSERT_TRUE(font) << font.ErrorMessage();
 
@@ -37,7 +26,7 @@ TEST(BattleHintFitsTest, TheHintStaysInsideItsBoxAtItsLargest) {
   ASSERT_NE(hud, nullptr);
   hud->Show(true);  // as the match begins
   engine::UiText* hint = nullptr;
-  for (engine::UiText* text : engine.GetWorld().FindObjectsByType<engine::UiText>())
+  for (engine::UiText* text : scene.engine.GetWorld().FindObjectsByType<engine::UiText>())
     if (text->GetGameObject().Name() == "Hint") hint = text;
   ASSERT_NE(hint, nullptr);
   const engine::RectLayout* rect = hint->GetComponent<engine::RectLayout>();

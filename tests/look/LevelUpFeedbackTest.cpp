@@ -6,49 +6,35 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Bootstrap.h"
-#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiText.h"
 #include "game/core/CharaService.h"
 #include "game/core/CharaVM.h"
 #include "game/framework/PlayFeedback.h"
-#include "tests/support/TempDir.h"
+#include "tests/look/AuthoredScene.h"
 
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 class LevelUpFeedbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-    app::StartSettings settings;
-    settings.assetsDir = SNOWROLL_ASSETS_DIR;
-    settings.dataDir = temp.Str();
-    ASSERT_TRUE(app::PrepareEngine(engine, settings));
-    const engine::Status s = app::StartScene(engine, "Ingame");
-    ASSERT_TRUE(s) << s.ErrorMessage();
-    engine.Tick(kFrame);
+    ASSERT_TRUE(scene.loaded);
     engine::Ref<CharaVM> cache;
     player = CharaVM::FindPlayer(cache);
-    feedback = engine.GetWorld().FindFirstObjectByType<PlayFeedback>();
+    feedback = scene.engine.GetWorld().FindFirstObjectByType<PlayFeedback>();
     ASSERT_TRUE(player && player->View() && player->View()->SnowBall() && player->View()->SnowBall()->ScaleRoot());
     ASSERT_NE(feedback, nullptr);
-    for (engine::ParticleSystem* ps : engine.GetWorld().FindObjectsByType<engine::ParticleSystem>())
+    for (engine::ParticleSystem* ps : scene.engine.GetWorld().FindObjectsByType<engine::ParticleSystem>())
       if (ps->GetGameObject().Name() == "LevelUpBurst") burst = ps;
     ASSERT_NE(burst, nullptr) << "the scene has the level-up burst";
     Run(0.5);
   }
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.Tick(kFrame);
-  }
+  void Run(double seconds) { scene.Run(seconds); }
   float ScoreFor(int level) { return CharaService::I().GetParam(level)->Score; }
   float BallScale() { return player->View()->SnowBall()->ScaleRoot()->LocalScale().x; }
   float TargetScale() { return player->Prop()->SnowBallScale().Value(); }
   bool BannerShown() {
-    for (engine::UiText* text : engine.GetWorld().FindObjectsByType<engine::UiText>())
+    for (engine::UiText* text : scene.engine.GetWorld().FindObjectsByType<engine::UiText>())
       if (text->GetGameObject().Name() == "Banner") return text->GetGameObject().ActiveInHierarchy();
     return false;
   }
@@ -56,14 +42,13 @@ class LevelUpFeedbackTest : public ::testing::Test {
   float PeakScaleOver(double seconds) {
     float peak = 0.0f;
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
-      engine.Tick(kFrame);
+      scene.engine.Tick(look::kFrame);
       peak = std::max(peak, BallScale());
     }
     return peak;
   }
 
-  testing_support::TempDir temp;
-  engine::Engine engine;
+  look::AuthoredScene scene{"Ingame"};
   CharaVM* player = nullptr;
   PlayFeedback* feedback = nullptr;
   engine::ParticleSystem* burst = nullptr;
@@ -77,7 +62,7 @@ TEST_F(LevelUpFeedbackTest, ANewHighestLevelPopsTheBallAndAReturnToAnOldOneDoesN
   // A new highest level: the pop swells past the new size, then settles onto it.
   player->Prop()->AddScore(ScoreFor(1) + 2.0f);
   ASSERT_EQ(player->Prop()->Level().Value(), 1);
-  engine.Tick(kFrame);
+  scene.engine.Tick(look::kFrame);
   EXPECT_EQ(feedback->LevelUps(), levelUps + 1);
   EXPECT_TRUE(BannerShown());
   EXPECT_TRUE(burst->IsPlaying());
@@ -96,7 +81,7 @@ TEST_F(LevelUpFeedbackTest, ANewHighestLevelPopsTheBallAndAReturnToAnOldOneDoesN
   Run(0.5);
   player->Prop()->AddScore(static_cast<float>(spend));
   ASSERT_EQ(player->Prop()->Level().Value(), 1);
-  engine.Tick(kFrame);
+  scene.engine.Tick(look::kFrame);
   EXPECT_EQ(feedback->LevelUps(), levelUps + 1);
   EXPECT_FALSE(BannerShown());
   EXPECT_FALSE(burst->IsPlaying());
@@ -105,7 +90,7 @@ TEST_F(LevelUpFeedbackTest, ANewHighestLevelPopsTheBallAndAReturnToAnOldOneDoesN
   // Past the old best it celebrates again.
   player->Prop()->AddScore(ScoreFor(2));
   ASSERT_GE(player->Prop()->Level().Value(), 2);
-  engine.Tick(kFrame);
+  scene.engine.Tick(look::kFrame);
   EXPECT_EQ(feedback->LevelUps(), levelUps + 2);
   EXPECT_TRUE(BannerShown());
 }

@@ -3,29 +3,18 @@
 // side of the character, level with it, is inside the picture on a portrait screen.
 #include <gtest/gtest.h>
 
-#include "app/Bootstrap.h"
 #include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/ui/Screen.h"
 #include "game/core/CharaVM.h"
-#include "tests/support/TempDir.h"
+#include "tests/look/AuthoredScene.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 TEST(RunCameraViewTest, TheNeighbouringBlockColumnsAreInView) {
-  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  look::AuthoredScene scene("Ingame");
+  ASSERT_TRUE(scene.loaded);
   ASSERT_LT(engine::Screen::Size().x, engine::Screen::Size().y) << "a portrait screen";
-  testing_support::TempDir temp;
-  engine::Engine engine;
-  app::StartSettings settings;
-  settings.assetsDir = SNOWROLL_ASSETS_DIR;
-  settings.dataDir = temp.Str();
-  ASSERT_TRUE(app::PrepareEngine(engine, settings));
-  const engine::Status s = app::StartScene(engine, "Ingame");
-  ASSERT_TRUE(s) << s.ErrorMessage();
-  for (int i = 0; i < 4 * 60; ++i) engine.Tick(kFrame);  // past the opening view and its blend
+  scene.Run(4.0);  // past the opening view and its blend
   engine::Ref<CharaVM> cache;
   CharaVM* player = CharaVM::FindPlayer(cache);
   const engine::Camera* camera = engine::Camera::Main();

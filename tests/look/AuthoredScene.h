@@ -1,0 +1,46 @@
+// AuthoredScene: one of the game's own scenes, loaded as the game loads it (the real assets, a
+// fresh data folder, the default portrait screen) and run one frame, for tests that look at it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/Bootstrap.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Screen.h"
+#include "tests/support/TempDir.h"
+
+namespace look {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct AuthoredScene {
+  // Loads `scene`; a failure is a test failure (check Loaded()).
+  explicit AuthoredScene(const std::string& scene) {
+    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    app::StartSettings settings;
+    settings.assetsDir = SNOWROLL_ASSETS_DIR;
+    settings.dataDir = temp.Str();
+    if (!app::PrepareEngine(engine, settings)) {
+      ADD_FAILURE() << "the engine did not start";
+      return;
+    }
+    const engine::Status s = app::StartScene(engine, scene);
+    if (!s) {
+      ADD_FAILURE() << scene << ": " << s.ErrorMessage();
+      return;
+    }
+    loaded = true;
+    engine.Tick(kFrame);
+  }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) engine.Tick(kFrame);
+  }
+
+  testing_support::TempDir temp;
+  engine::Engine engine;
+  bool loaded = false;
+};
+
+}  // namespace look
