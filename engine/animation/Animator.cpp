@@ -11,7 +11,31 @@ const std::string kNoState;
 }
 
 void Animator::Awake() {
+  EnsureLayers();
+}
+
+void Animator::EnsureLayers() {
+  if (_controller && !_controllerTaken) {
+    _controllerTaken = true;
+    _layerDescs = _controller->layers;
+    _transitions = _controller->triggerTransitions;
+    ResetLayers();
+  }
   if (_layers.size() != _layerDescs.size()) ResetLayers();
+}
+
+void Animator::SetController(std::shared_ptr<AnimatorController> controller) {
+  _controller = std::move(controller);
+  _controllerTaken = false;
+  if (!_controller) return;
+  EnsureLayers();
+}
+
+std::string Animator::Validate(const Animator& animator) {
+  if (animator._controller && (!animator._layerDescs.empty() || !animator._transitions.empty()))
+    return "member 'controller': the animator names a controller and has layers or trigger transitions of its "
+           "own; give one or the other";
+  return {};
 }
 
 void Animator::SetLayers(std::vector<AnimatorLayerDesc> layers) {
@@ -51,7 +75,7 @@ const Animator::LayerState* Animator::LayerAt(int layer) const {
 }
 
 bool Animator::Play(std::string_view state, int layer, std::optional<float> normalizedTime) {
-  if (_layers.size() != _layerDescs.size()) ResetLayers();
+  EnsureLayers();
   const int index = ResolveLayer(state, layer);
   if (index < 0) return false;
   LayerState& l = _layers[static_cast<size_t>(index)];
@@ -66,7 +90,7 @@ bool Animator::Play(std::string_view state, int layer, std::optional<float> norm
 }
 
 bool Animator::CrossFade(std::string_view state, float duration, int layer) {
-  if (_layers.size() != _layerDescs.size()) ResetLayers();
+  EnsureLayers();
   const int index = ResolveLayer(state, layer);
   if (index < 0) return false;
   LayerState& l = _layers[static_cast<size_t>(index)];
@@ -125,7 +149,7 @@ float Animator::GetLayerWeight(int layer) const {
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-  if (_layers.size() != _layerDescs.size()) ResetLayers();
+  EnsureLayers();
   if (layer < 0 || layer >= static_cast<int>(_layers.size())) return;
   _layers[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
@@ -154,7 +178,7 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::IsTriggerSet(std::string_view name) const { return _triggers.find(name) != _triggers.end(); }
 
 void Animator::Update() {
-  if (_layers.size() != _layerDescs.size()) ResetLayers();
+  EnsureLayers();
   for (const AnimatorTriggerTransition& t : _transitions) {
     if (!IsTriggerSet(t.trigger) || !HasState(t.state)) continue;
     ResetTrigger(t.trigger);

@@ -2,47 +2,22 @@
 // one of them at a time, with a weight for blending over the layers below; the renderer poses the
 // body procedurally from the current states and their normalised times. Playing the state that is
 // already playing lets it continue; bool/float parameters and triggers are kept by name, and an
-// authored trigger transition plays its state on the next update after the trigger is set.
+// authored trigger transition plays its state on the next update after the trigger is set. The
+// layers and transitions come from an AnimatorController asset ("controller": "Animators/Chara")
+// or are written into the animator itself ("layers", "triggerTransitions"), not both.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Component.h"
 
 namespace engine {
-
-// One layer as authored: its states (the first is the entry state), its weight and how long one
-// play of a state lasts (normalised time 1).
-struct AnimatorLayerDesc {
-  std::string name;
-  std::vector<std::string> states;
-  float weight = 1.0f;
-  float stateLength = 1.0f;  // seconds
-
-  template <class D>
-  static void Describe(D& d) {
-    d.Field("name", &AnimatorLayerDesc::name);
-    d.Field("states", &AnimatorLayerDesc::states);
-    d.Field("weight", &AnimatorLayerDesc::weight);
-    d.Field("stateLength", &AnimatorLayerDesc::stateLength);
-  }
-};
-
-// "When `trigger` is set, play `state` from its start" (on the layer that holds the state).
-struct AnimatorTriggerTransition {
-  std::string trigger;
-  std::string state;
-
-  template <class D>
-  static void Describe(D& d) {
-    d.Field("trigger", &AnimatorTriggerTransition::trigger);
-    d.Field("state", &AnimatorTriggerTransition::state);
-  }
-};
 
 class Animator : public Component {
  public:
@@ -92,13 +67,20 @@ class Animator : public Component {
   void SetTriggerTransitions(std::vector<AnimatorTriggerTransition> transitions) {
     _transitions = std::move(transitions);
   }
+  // Takes the controller's layers and transitions and puts every layer on its entry state.
+  void SetController(std::shared_ptr<AnimatorController> controller);
+  const std::shared_ptr<AnimatorController>& Controller() const { return _controller; }
 
   void Awake() override;
   // Trigger transitions, then every layer's time moves on by the frame's game time times Speed.
   void Update() override;
 
+  // A document gives a controller or its own layers, not both.
+  static std::string Validate(const Animator& animator);
+
   template <class D>
   static void Describe(D& d) {
+    d.Field("controller", &Animator::_controller);
     d.Field("layers", &Animator::_layerDescs);
     d.Field("triggerTransitions", &Animator::_transitions);
     d.Field("speed", &Animator::_speed);
@@ -115,10 +97,13 @@ class Animator : public Component {
     float weight = 1.0f;
   };
   void ResetLayers();
+  void EnsureLayers();  // takes a controller given in the document, resets layers built before
   bool LayerHolds(int layer, std::string_view state) const;
   int ResolveLayer(std::string_view state, int layer) const;
   const LayerState* LayerAt(int layer) const;
 
+  std::shared_ptr<AnimatorController> _controller;
+  bool _controllerTaken = false;
   std::vector<AnimatorLayerDesc> _layerDescs;
   std::vector<AnimatorTriggerTransition> _transitions;
   float _speed = 1.0f;

@@ -19,6 +19,19 @@ class VeskResource {
   static std::shared_ptr<engine::AudioClip> LoadAudioClip(std::string_view path, AssetLoadType loadType) {
     return Load<engine::AudioClip>(path, loadType);
   }
+  static std::shared_ptr<engine::Texture2D> LoadTexture(std::string_view path, AssetLoadType loadType) {
+    return VeskResourceCommon::LoadTexture(path, loadType);
+  }
+  static std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path, AssetLoadType loadType) {
+    return VeskResourceCommon::LoadSprite(path, loadType);
+  }
+  static std::shared_ptr<engine::Font> LoadFont(std::string_view path, AssetLoadType loadType) {
+    return VeskResourceCommon::LoadFont(path, loadType);
+  }
+  static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path,
+                                                                            AssetLoadType loadType) {
+    return VeskResourceCommon::LoadAnimatorController(path, loadType);
+  }
   static std::shared_ptr<TextAsset> LoadTextAsset(std::string_view path, AssetLoadType loadType) {
     return Load<TextAsset>(path, loadType);
   }

@@ -25,7 +25,7 @@ LoadedAsset VeskResourceCommon::Load(std::string_view path, AssetLoadType loadTy
   TryAs<engine::Prefab>(path, loadType, out) || TryAs<engine::Material>(path, loadType, out) ||
       TryAs<engine::Mesh>(path, loadType, out) || TryAs<engine::AudioClip>(path, loadType, out) ||
       TryAs<TextAsset>(path, loadType, out) || TryAs<engine::Texture2D>(path, loadType, out) ||
-      TryAs<engine::Font>(path, loadType, out);
+      TryAs<engine::Font>(path, loadType, out) || TryAs<engine::AnimatorController>(path, loadType, out);
   return out;
 }
 
@@ -57,22 +57,36 @@ std::shared_ptr<engine::Font> VeskResourceCommon::LoadFont(std::string_view path
 }
 
 namespace {
-std::string& SpriteError() {
+std::string& LoadError() {
   static std::string error;
   return error;
 }
 }  // namespace
 
-const std::string& VeskResourceCommon::LastSpriteError() { return SpriteError(); }
+const std::string& VeskResourceCommon::LastLoadError() { return LoadError(); }
+
+std::shared_ptr<engine::AnimatorController> VeskResourceCommon::LoadAnimatorController(std::string_view path,
+                                                                                      AssetLoadType loadType) {
+  (void)loadType;  // every load type is served from the built-in assets
+  LoadError().clear();
+  engine::AssetDatabase* database = Database();
+  if (!database) return nullptr;
+  auto controller = database->LoadChecked<engine::AnimatorController>(path);
+  if (!controller) {
+    LoadError() = controller.ErrorMessage();
+    return nullptr;
+  }
+  return controller.Value();
+}
 
 std::shared_ptr<engine::Sprite> VeskResourceCommon::LoadSprite(std::string_view path, AssetLoadType loadType) {
   (void)loadType;  // every load type is served from the built-in assets
-  SpriteError().clear();
+  LoadError().clear();
   engine::AssetDatabase* database = Database();
   if (!database) return nullptr;
   auto sprite = engine::LoadSprite(*database, path);
   if (!sprite) {
-    SpriteError() = sprite.ErrorMessage();
+    LoadError() = sprite.ErrorMessage();
     return nullptr;
   }
   return sprite.Value();
@@ -81,10 +95,10 @@ std::shared_ptr<engine::Sprite> VeskResourceCommon::LoadSprite(std::string_view 
 std::vector<std::shared_ptr<engine::Sprite>> VeskResourceCommon::LoadSpriteAll(std::string_view path,
                                                                              AssetLoadType loadType) {
   (void)loadType;
-  SpriteError().clear();
+  LoadError().clear();
   engine::AssetDatabase* database = Database();
   if (!database) return {};
-  return engine::LoadSpriteAll(*database, path, &SpriteError());
+  return engine::LoadSpriteAll(*database, path, &LoadError());
 }
 
 std::string VeskResourceCommon::MissingSpriteText(std::string_view path, AssetLoadType loadType) {

@@ -2,9 +2,8 @@
 // extension) through the running engine's asset database. The load type names where an asset
 // should come from, but every load is served from the built-in assets; a missing asset, or one of
 // another type, gives nullptr silently. The kinds offered: templates, materials, meshes, audio
-// clips, text, textures (PNG), sprites (a texture's rectangle, or a whole texture), sprite sheets
-// and fonts. The engine has no animation-controller asset apart from its Animator component, so
-// there is no LoadAnimatorController.
+// clips, text, textures (PNG), sprites (a texture's rectangle, or a whole texture), sprite sheets,
+// fonts and animator controllers.
 #pragma once
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
@@ -52,7 +52,8 @@ class VeskResourceCommon {
     engine::AssetDatabase* database = Database();
     return database ? database->Load<T>(path) : nullptr;
   }
-  // The asset at `path` as the first kind (template, material, mesh, audio clip, text) it loads as.
+  // The asset at `path` as the first kind (template, material, mesh, audio clip, text, texture,
+  // font, animator controller) it loads as.
   static LoadedAsset Load(std::string_view path, AssetLoadType loadType);
 
   template <class T>
@@ -68,13 +69,16 @@ class VeskResourceCommon {
   static std::shared_ptr<engine::Texture2D> LoadTexture(std::string_view path, AssetLoadType loadType);
   static std::shared_ptr<engine::Texture2D> LoadTexture2D(std::string_view path, AssetLoadType loadType);
   static std::shared_ptr<engine::Font> LoadFont(std::string_view path, AssetLoadType loadType);
+  // An animator controller asset; none when missing or broken (reported through LastLoadError).
+  static std::shared_ptr<engine::AnimatorController> LoadAnimatorController(std::string_view path,
+                                                                            AssetLoadType loadType);
   // A sprite document or a whole texture; none when missing or broken (broken ones are reported
-  // through LastSpriteError, never logged).
+  // through LastLoadError, never logged).
   static std::shared_ptr<engine::Sprite> LoadSprite(std::string_view path, AssetLoadType loadType);
   // Every sprite at `path` (a sheet's in order); empty when the path holds none.
   static std::vector<std::shared_ptr<engine::Sprite>> LoadSpriteAll(std::string_view path, AssetLoadType loadType);
-  // Why the last sprite load gave none ("" when it gave one).
-  static const std::string& LastSpriteError();
+  // Why the last sprite or animator-controller load gave none ("" when it gave one).
+  static const std::string& LastLoadError();
   // The text shown in place of sprites that cannot be loaded at all: the path, "がありません\n(",
   // the load type's name and ")".
   static std::string MissingSpriteText(std::string_view path, AssetLoadType loadType);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioTypes.h"
@@ -139,7 +140,7 @@ TEST_F(VeskSpriteTest, TexturesSpritesAndSheetsLoadByPath) {
   EXPECT_EQ(VeskResourceCommon::LoadTexture("Textures/Ui", AssetLoadType::DL), texture);
 
   auto knob = VeskResourceCommon::LoadSprite("Sprites/Knob", AssetLoadType::Builtin);
-  ASSERT_NE(knob, nullptr) << VeskResourceCommon::LastSpriteError();
+  ASSERT_NE(knob, nullptr) << VeskResourceCommon::LastLoadError();
   EXPECT_EQ(knob->texture, texture);
   EXPECT_EQ(knob->rect, glm::ivec4(32, 0, 32, 32));
   EXPECT_EQ(knob->uv, glm::vec4(0.5f, 0.0f, 1.0f, 1.0f));
@@ -181,14 +182,35 @@ TEST_F(VeskSpriteTest, BrokenSpritesGiveNoneWithAnErrorNamingFileAndFault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(VeskResourceCommon::LoadSprite(c.path, AssetLoadType::Builtin), nullptr);
-    const std::string error = VeskResourceCommon::LastSpriteError();
+    const std::string error = VeskResourceCommon::LastLoadError();
     for (const std::string& part : c.said) EXPECT_NE(error.find(part), std::string::npos) << part << " in: " << error;
   }
   // One bad rectangle spoils the sheet: nothing half-made comes back.
   EXPECT_TRUE(VeskResourceCommon::LoadSpriteAll("Sprites/BadSheet", AssetLoadType::Builtin).empty());
-  EXPECT_NE(VeskResourceCommon::LastSpriteError().find("sprite 'Far' rect [0, 20, 16, 16] lies outside"),
+  EXPECT_NE(VeskResourceCommon::LastLoadError().find("sprite 'Far' rect [0, 20, 16, 16] lies outside"),
             std::string::npos)
-      << VeskResourceCommon::LastSpriteError();
+      << VeskResourceCommon::LastLoadError();
+}
+
+TEST_F(VeskResourceTest, AnimatorControllersLoadByPathAndBrokenOnesSayWhy) {
+  engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
+  dir.Write("Animators/Chara.json", R"({"$type": "AnimatorController",
+      "layers": [{"name": "Base", "states": ["Idle", "Run"]}]})");
+  dir.Write("Animators/Broken.json", R"({"$type": "AnimatorController", "layers": [{"name": "Base", "states": []}]})");
+  auto controller = VeskResourceCommon::LoadAnimatorController("Animators/Chara", AssetLoadType::Builtin);
+  ASSERT_NE(controller, nullptr) << VeskResourceCommon::LastLoadError();
+  EXPECT_EQ(controller->layers[0].states[1], "Run");
+  EXPECT_EQ(VeskResourceCommon::LastLoadError(), "");
+  EXPECT_EQ(VeskResource::LoadAnimatorController("Animators/Chara", AssetLoadType::DL), controller);
+  EXPECT_EQ(VeskResourceCommon::Load("Animators/Chara", AssetLoadType::Builtin).As<engine::AnimatorController>(),
+            controller);
+  EXPECT_EQ(VeskResourceCommon::LoadAnimatorController("Materials/Snow", AssetLoadType::Builtin), nullptr);
+  EXPECT_EQ(VeskResourceCommon::LoadAnimatorController("Animators/Missing", AssetLoadType::Builtin), nullptr);
+  EXPECT_NE(VeskResourceCommon::LastLoadError().find("Animators/Missing"), std::string::npos);
+  EXPECT_EQ(VeskResourceCommon::LoadAnimatorController("Animators/Broken", AssetLoadType::Builtin), nullptr);
+  EXPECT_NE(VeskResourceCommon::LastLoadError().find("Broken.json"), std::string::npos);
+  EXPECT_NE(VeskResourceCommon::LastLoadError().find("no states"), std::string::npos)
+      << VeskResourceCommon::LastLoadError();
 }
 
 TEST(VeskResourceMissingSprite, TextNamesThePathAndTheLoadType) {
