@@ -321,6 +321,9 @@ void FrameBuilder::AddLines(RenderFrame& frame) {
   }
 }
 
+// The share of a trail's life during which it is drawn solid.
+constexpr float kTrailSolidShare = 0.65f;
+
 void FrameBuilder::AddTrails(RenderFrame& frame) {
   std::vector<glm::vec3> points;
   std::vector<glm::vec4> colors;
@@ -334,9 +337,11 @@ void FrameBuilder::AddTrails(RenderFrame& frame) {
     const double newest = t->Points().back().time;
     for (const auto& p : t->Points()) {
       points.push_back(p.position + glm::vec3(0.0f, 0.015f, 0.0f));
-      // Fades out toward the old end.
+      // Solid for most of its life, fading out only toward the old end: where a sharp turn folds
+      // the ribbon over itself, two see-through layers would show as light wedges.
       const float age = t->Time() > 0.0f ? static_cast<float>((newest - p.time) / t->Time()) : 0.0f;
-      colors.push_back(base * glm::vec4(1, 1, 1, std::clamp(1.0f - age, 0.0f, 1.0f)));
+      const float alpha = std::clamp((1.0f - age) / (1.0f - kTrailSolidShare), 0.0f, 1.0f);
+      colors.push_back(base * glm::vec4(1, 1, 1, alpha));
     }
     AppendRibbon(batch, points, colors, t->CurrentWidth(), frame.camera.position, false, true,
                  m ? m->TextureScale() : glm::vec2(1.0f));

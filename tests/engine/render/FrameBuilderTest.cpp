@@ -16,6 +16,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -173,6 +174,34 @@ TEST_F(FrameBuilderTest, LineRibbonRunsThroughItsPointsWithTilingOrStretchedText
                 1e-4f);
     World().DestroyImmediate(go);
   }
+}
+
+// A trail is drawn solid over most of its length and fades only toward its old end, so a
+// ribbon folded over itself at a sharp turn does not show two see-through layers.
+TEST_F(FrameBuilderTest, TrailsAreSolidUntilTheirOldEndFades) {
+  auto* go = Create("Trail");
+  auto* trail = go->AddComponent<engine::TrailRenderer>();
+  trail->SetTime(2.0f);
+  trail->SetMinVertexDistance(0.1f);
+  for (int i = 0; i <= 20; ++i) {  // one point every 0.1 s along +Z
+    go->GetTransform().SetPosition({0, 0, 0.5f * static_cast<float>(i)});
+    trail->Sample(0.1 * i);
+  }
+  const engine::RenderFrame frame = Build();
+  float newestAlpha = 0, halfwayAlpha = 0, oldestAlpha = 1;
+  int seen = 0;
+  for (const auto& batch : frame.world)
+    for (const engine::DynamicVertex& v : batch.vertices) {
+      ++seen;
+      const float z = v.position.z;  // the point laid at z / 5 seconds
+      if (z > 9.9f) newestAlpha = std::max(newestAlpha, v.color.a);
+      if (std::abs(z - 5.0f) < 0.01f) halfwayAlpha = std::max(halfwayAlpha, v.color.a);
+      if (z < 0.01f) oldestAlpha = std::min(oldestAlpha, v.color.a);
+    }
+  ASSERT_GT(seen, 0) << "the trail is in the world pass";
+  EXPECT_FLOAT_EQ(newestAlpha, 1.0f);
+  EXPECT_FLOAT_EQ(halfwayAlpha, 1.0f) << "a second old out of two, still solid";
+  EXPECT_LT(oldestAlpha, 0.05f) << "the old end has faded out";
 }
 
 TEST_F(FrameBuilderTest, ShadowsLieOnTheGroundScaledByTheObject) {
