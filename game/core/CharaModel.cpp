@@ -26,6 +26,7 @@ CharaModel::CharaModel(int charaId, int level) {
   _charaId = charaId;
   _isPlayer = charaId == 1;
   _level.SetValue(level);
+  _highestLevel = level;
   _param = RowOf(level);
   if (_param) {
     _score.SetValue(_param->Score);

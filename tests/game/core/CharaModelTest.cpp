@@ -72,6 +72,23 @@ TEST_F(CharaModelTest, StartsOnItsStartingRow) {
   EXPECT_FLOAT_EQ(other.MoveSpeed(), 7.0f);
 }
 
+// The highest level stays where the score once took it: a spend lowers the level but not the
+// highest one, and only passing it raises it again. A model that starts higher starts there.
+TEST_F(CharaModelTest, TheHighestLevelIsKeptThroughSpends) {
+  CharaModel player(1, 0);
+  EXPECT_EQ(player.HighestLevel(), 0);
+  player.AddScore(12.0f);
+  EXPECT_EQ(player.HighestLevel(), 1);
+  player.RemoveScore(5);
+  ASSERT_EQ(player.Level().Value(), 0);
+  EXPECT_EQ(player.HighestLevel(), 1);
+  player.AddScore(3.0f);
+  EXPECT_EQ(player.HighestLevel(), 1);
+  player.AddScore(30.0f);
+  EXPECT_EQ(player.HighestLevel(), 2);
+  EXPECT_EQ(CharaModel(2, 2).HighestLevel(), 2);
+}
+
 TEST_F(CharaModelTest, ScoreDrivesLevelSpeedAndSnowball) {
   CharaModel m(1, 0);
   struct Step {
