@@ -72,6 +72,7 @@ PlaySummary InGameSceneVM::Summary() const {
     summary.Score = player.Score().Value();
     summary.Level = player.Level().Value();
     summary.Blocks = player.PickedBlocks();
+    summary.TopLevel = player.HighestLevel();
   }
   return summary;
 }

@@ -155,8 +155,9 @@ TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   GameOverPopup* popup = manager->GetGameOverPopup();
   engine::UiText* summary = Create("Summary", &popup->GetTransform())->AddComponent<engine::UiText>();
   popup->SetSummaryLabel(summary);
-  popup->SetResult({7, 41.6f, 3, 12});
-  EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 41\nLEVEL 4\nBLOCKS 12") << "the score whole, as the HUD shows it";
+  popup->SetResult({7, 41.6f, 3, 12, 5});
+  EXPECT_EQ(summary->Text(), "STAGE 7\nSCORE 41\nTOP LEVEL 6\nBLOCKS 12")
+      << "the score whole, as the HUD shows it; the highest level of the play";
   manager->ShowGameOverPopup();
   RunSeconds(kPastLock);
   ASSERT_TRUE(popup->RetryButton()->Click());
@@ -222,9 +223,10 @@ TEST_F(VeskPopupManagerTest, AfterAWinTheClearPopupGoesOnToItsNextSceneAfterATim
 TEST(ClearPopupText, TellsWhatThePlayAchievedAndWhetherTheTimeRanOut) {
   const PlaySummary summary{3, 42.9f, 2, 17};
   // Levels count from 1 on screen, as the HUD counts them.
-  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::Win, summary), "STAGE 3\nSCORE 42\nLEVEL 3\nBLOCKS 17");
+  EXPECT_EQ(ClearPopup::SummaryText(PlayResult::Win, summary), "STAGE 3\nSCORE 42\nTOP LEVEL 3\nBLOCKS 17")
+      << "no highest level given: the level itself";
   EXPECT_EQ(ClearPopup::SummaryText(PlayResult::TimeOut, summary),
-            "Time ran out\nSTAGE 3\nSCORE 42\nLEVEL 3\nBLOCKS 17");
+            "Time ran out\nSTAGE 3\nSCORE 42\nTOP LEVEL 3\nBLOCKS 17");
   EXPECT_EQ(WholeScoreText(-1.0f), "0");
   EXPECT_EQ(WholeScoreText(0.99f), "0");
   EXPECT_EQ(WholeScoreText(1234.5f), "1234");
