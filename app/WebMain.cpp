@@ -34,6 +34,7 @@ app::Options gOptions;
 int gPlays = 0;
 int gLoadsSeen = 0;
 bool gAwaitingFirstFrame = false;
+bool gAudioOpened = false;
 
 // Starts the game once the browser storage behind the data folder has been read back.
 void StartGame() {
@@ -53,7 +54,15 @@ void StartGame() {
     return;
   }
   gFront = std::move(front.Value());
-  if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Of().SetBackend(std::move(backend));
+  // The audio device opens after the first frame: making the page's audio context takes a while
+  // on some browsers (a fifth of a second in headless Chromium), and nothing is heard before a
+  // gesture unlocks it anyway. Sounds started before then (the scene's music) are kept by the
+  // audio system and begin on the device when it opens.
+  gFront->SetBeforeFrame([] {
+    if (gAudioOpened || !gFront->FirstFrameShown()) return;
+    gAudioOpened = true;
+    if (auto backend = engine::CreateOpenAlAudioBackend()) engine::AudioSystem::Of().SetBackend(std::move(backend));
+  });
   gEngine->Of<engine::Vibration>().SetDevice(engine::CreateWebVibrationDevice());
   if (engine::Status s = app::StartScene(*gEngine, gScene); !s) {
     Fail("The scene \"" + gScene + "\" cannot start: " + s.ErrorMessage());
@@ -79,6 +88,7 @@ void StartGame() {
     else
       state["hud"] = nullptr;
     state["sounds"] = app::PlayProbe::SoundStarts();
+    state["audioDevice"] = engine::AudioSystem::Of().Backend().Name();
     state["vibrations"] = gEngine->Of<engine::Vibration>().PulsesSent();
     if (auto p = app::PlayProbe::Player()) {
       state["state"] = p->state;

@@ -143,13 +143,16 @@
   document.body.appendChild(script);
 
   // WebGL 2 is required: checked while the game downloads, and said before the download ends.
+  // The check makes the game's own context, on its canvas and with the attributes the game asks
+  // for (engine/frontend/web/WebFrontEnd.cpp): a canvas keeps its first context, so the game then
+  // finds it made. The first context of a page is slow to make on some browsers (half a second
+  // in headless Chromium); made here, that time overlaps the download instead of adding to it.
   setTimeout(function () {
-    var probe = document.createElement('canvas').getContext('webgl2');
-    if (probe) {
-      var lose = probe.getExtension('WEBGL_lose_context');
-      if (lose) lose.loseContext();  // give the context back at once: the game makes its own
-      return;
-    }
+    var context = document.getElementById('canvas').getContext('webgl2', {
+      alpha: false, depth: true, stencil: false, antialias: true, premultipliedAlpha: true,
+      preserveDrawingBuffer: false, powerPreference: 'default', failIfMajorPerformanceCaveat: false,
+    });
+    if (context) return;
     webglMissing = true;
     fail('This browser cannot show the game: WebGL 2 is not available. Try another browser, or turn on hardware acceleration.');
   }, 0);

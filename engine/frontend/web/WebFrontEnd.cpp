@@ -56,6 +56,8 @@ void LoopBody(void* user) {
 void WebFrontEnd::ShowPageError(const std::string& message) { snowroll_page_error(message.c_str()); }
 
 Result<std::unique_ptr<WebFrontEnd>> WebFrontEnd::Create(Engine& engine, std::string canvas) {
+  // web/page.js makes this context while the game downloads, with these same attributes; the
+  // canvas then hands back that one (a check below says when the two ever differ).
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
   attrs.majorVersion = 2;
@@ -65,6 +67,9 @@ Result<std::unique_ptr<WebFrontEnd>> WebFrontEnd::Create(Engine& engine, std::st
   attrs.antialias = EM_TRUE;
   attrs.premultipliedAlpha = EM_TRUE;
   attrs.preserveDrawingBuffer = EM_FALSE;
+  // The renderer uses WebGL 2 itself and no extension; switching every one on costs a tenth of a
+  // second at start-up on a software renderer.
+  attrs.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(canvas.c_str(), &attrs);
   if (context <= 0) {
     const std::string message =
@@ -74,6 +79,13 @@ Result<std::unique_ptr<WebFrontEnd>> WebFrontEnd::Create(Engine& engine, std::st
     return MakeError("web: " + message);
   }
   emscripten_webgl_make_context_current(context);
+  EmscriptenWebGLContextAttributes got;
+  emscripten_webgl_get_context_attributes(context, &got);
+  // (Antialiasing is left out: a device without it gives a context without it either way.)
+  if (got.alpha != attrs.alpha || got.depth != attrs.depth || got.stencil != attrs.stencil ||
+      got.premultipliedAlpha != attrs.premultipliedAlpha || got.preserveDrawingBuffer != attrs.preserveDrawingBuffer)
+    Log::Warning("web: the canvas's WebGL context has other attributes than the game asks for (web/page.js "
+                 "makes it first)");
   auto front = std::unique_ptr<WebFrontEnd>(new WebFrontEnd(engine, std::move(canvas)));
   front->_context = static_cast<int>(context);
   return front;

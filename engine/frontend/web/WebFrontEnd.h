@@ -36,6 +36,8 @@ class WebFrontEnd {
   void Frame(float dt);
 
   float PixelRatio() const { return _pixelRatio; }
+  // True once the first frame has run (the page's `ready` has resolved).
+  bool FirstFrameShown() const { return _readySignalled; }
   // Writes the state JSON the page reads now.
   void PublishState();
 
