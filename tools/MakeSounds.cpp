@@ -3,10 +3,9 @@
 // run; each file is written beside its target and renamed over it.
 //   MakeSounds <assets folder>          (writes <assets>/SE/*.wav and <assets>/BGM/*.wav)
 //
-// Effects are 16-bit mono PCM, the short bright ones at 22,050 Hz and the longer tonal ones at
-// 11,025 Hz; music loops are 8-bit mono PCM at 8,000 Hz (their highest notes stay far below
-// 4 kHz), played under everything else. Every clip
-// stays small, since they are all part of a phone's first download.
+// Every clip is mono IMA ADPCM (four bits a sample): the short bright effects at 22,050 Hz, the
+// longer tonal ones at 11,025 Hz, the music loops at 8,000 Hz (their highest notes stay far below
+// 4 kHz). Every clip stays small, since they are all part of a phone's first download.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/ImaAdpcm.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -22,7 +23,6 @@ constexpr double kPi = 3.14159265358979323846;
 struct Clip {
   std::string path;  // under the assets folder, with extension
   int sampleRate;
-  int bits;  // 8 or 16
   std::vector<double> samples;  // -1 ... 1
 };
 
@@ -88,7 +88,7 @@ Clip PickUp() {
     const double tail = 1.0 - std::pow(progress, 8.0);
     s[i] = 0.6 * attack * std::exp(-t * 22.0) * tail * (0.75 * std::sin(phase) + 0.25 * std::sin(2.0 * phase + 0.5));
   }
-  return {"SE/PickUp.wav", rate, 16, s};
+  return {"SE/PickUp.wav", rate, s};
 }
 
 // Level-up: a rising major arpeggio with a shimmer on the top note.
@@ -99,7 +99,7 @@ Clip LevelUp() {
   for (int i = 0; i < 4; ++i) AddPluck(s, rate, 0.07 * i, Note(notes[i]), 0.32, i == 3 ? 6.0 : 9.0, 0.6 - 0.07 * i);
   AddPluck(s, rate, 0.21, Note(22), 0.08, 7.0, 0.38);
   FadeEnds(s, rate);
-  return {"SE/LevelUp.wav", rate, 16, s};
+  return {"SE/LevelUp.wav", rate, s};
 }
 
 // Snow packed onto a bridge deck: a soft low-passed crunch.
@@ -113,7 +113,7 @@ Clip Build() {
     return (0.9 * low + 0.25 * body) * std::exp(-t * 28.0) * std::fmin(t / 0.003, 1.0);
   });
   FadeEnds(s, rate);
-  return {"SE/Build.wav", rate, 16, s};
+  return {"SE/Build.wav", rate, s};
 }
 
 // One tap of the match: a short woody knock.
@@ -125,7 +125,7 @@ Clip Tap() {
     return (0.55 * std::sin(2.0 * kPi * f * t) + 0.15 * noise.Next()) * std::exp(-t * 55.0);
   });
   FadeEnds(s, rate, 0.002);
-  return {"SE/Tap.wav", rate, 16, s};
+  return {"SE/Tap.wav", rate, s};
 }
 
 // A button press: a crisp click with a little pitch.
@@ -133,7 +133,7 @@ Clip Button() {
   constexpr int rate = 22050;
   auto s = Render(rate, 0.05, [](double t) { return 0.45 * std::sin(2.0 * kPi * 1800.0 * t) * std::exp(-t * 90.0); });
   FadeEnds(s, rate, 0.001);
-  return {"SE/Button.wav", rate, 16, s};
+  return {"SE/Button.wav", rate, s};
 }
 
 // A popup appearing: an airy upward sweep ending on a soft chime.
@@ -151,7 +151,7 @@ Clip Popup() {
     return sweep + chime;
   });
   FadeEnds(s, rate);
-  return {"SE/Popup.wav", rate, 16, s};
+  return {"SE/Popup.wav", rate, s};
 }
 
 // Reaching the goal or winning the match: a short fanfare ending on a held major chord.
@@ -162,7 +162,7 @@ Clip Fanfare(const char* path, double root) {
   for (int i = 0; i < 3; ++i) AddPluck(s, rate, 0.1 * i, Note(root + run[i]), 0.28, 7.0, 0.3);
   for (double n : {0.0, 4.0, 7.0, 12.0}) AddPluck(s, rate, 0.32, Note(root + n), 0.16, 3.0, 0.68);
   FadeEnds(s, rate, 0.02);
-  return {path, rate, 16, s};
+  return {path, rate, s};
 }
 
 // Losing the match: a drooping three-note phrase.
@@ -172,7 +172,7 @@ Clip Lose() {
   const double notes[] = {-2, -6, -9};
   for (int i = 0; i < 3; ++i) AddPluck(s, rate, 0.2 * i, Note(notes[i]), 0.3, i == 2 ? 3.5 : 6.0, 0.8 - 0.2 * i);
   FadeEnds(s, rate, 0.02);
-  return {"SE/Lose.wav", rate, 16, s};
+  return {"SE/Lose.wav", rate, s};
 }
 
 // --- music -------------------------------------------------------------------------------------------
@@ -210,7 +210,7 @@ Clip MusicLoop(const char* path, double bpm, const std::vector<double>& chordRoo
   }
   std::vector<double> loop(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(count));
   for (size_t i = count; i < s.size(); ++i) loop[i - count] += s[i];
-  return {path, rate, 8, loop};
+  return {path, rate, loop};
 }
 
 Clip IngameMusic() {
@@ -237,39 +237,12 @@ Clip GoalMusic() {
 
 // --- writing -----------------------------------------------------------------------------------------
 
-void PutU32(std::string& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-void PutU16(std::string& out, uint16_t v) {
-  out.push_back(static_cast<char>(v & 0xff));
-  out.push_back(static_cast<char>(v >> 8));
-}
-
 std::string EncodeWav(const Clip& clip) {
-  const uint32_t bytesPerSample = static_cast<uint32_t>(clip.bits / 8);
-  const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size()) * bytesPerSample;
-  std::string out;
-  out += "RIFF";
-  PutU32(out, 36 + dataBytes);
-  out += "WAVE";
-  out += "fmt ";
-  PutU32(out, 16);
-  PutU16(out, 1);  // PCM
-  PutU16(out, 1);  // mono
-  PutU32(out, static_cast<uint32_t>(clip.sampleRate));
-  PutU32(out, static_cast<uint32_t>(clip.sampleRate) * bytesPerSample);
-  PutU16(out, static_cast<uint16_t>(bytesPerSample));
-  PutU16(out, static_cast<uint16_t>(clip.bits));
-  out += "data";
-  PutU32(out, dataBytes);
-  for (double v : clip.samples) {
-    const double c = std::fmax(-1.0, std::fmin(1.0, v));
-    if (clip.bits == 16)
-      PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(c * 32767.0))));
-    else
-      out.push_back(static_cast<char>(static_cast<uint8_t>(std::lround(128.0 + c * 127.0))));
-  }
-  return out;
+  std::vector<int16_t> pcm(clip.samples.size());
+  for (size_t i = 0; i < pcm.size(); ++i)
+    pcm[i] = static_cast<int16_t>(std::lround(std::fmax(-1.0, std::fmin(1.0, clip.samples[i])) * 32767.0));
+  const std::vector<uint8_t> wav = engine::ima_adpcm::EncodeMonoWav(pcm, clip.sampleRate);
+  return std::string(wav.begin(), wav.end());
 }
 
 bool WriteAtomically(const std::string& target, const std::string& bytes) {

@@ -1,10 +1,12 @@
-// WAV decoding: RIFF chunks are walked in any order; "fmt " and "data" are required, others skipped.
+// WAV decoding: RIFF chunks are walked in any order; "fmt " and "data" are required, "fact" is read
+// for IMA ADPCM, others skipped.
 #include "engine/audio/AudioClip.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
+
+#include "engine/audio/ImaAdpcm.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace engine {
 namespace {
@@ -33,7 +35,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
   if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return fail("not a WAV file (expected a RIFF/WAVE header)");
 
-  std::optional<std::span<const uint8_t>> fmt, data;
+  std::optional<std::span<const uint8_t>> fmt, data, fact;
   size_t at = 12;
   while (at + 8 <= bytes.size()) {
     const uint8_t* head = bytes.data() + at;
@@ -46,6 +48,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
     const std::span<const uint8_t> body = bytes.subspan(bodyAt, size);
     if (id == "fmt " && !fmt) fmt = body;
     if (id == "data" && !data) data = body;
+    if (id == "fact" && !fact) fact = body;
     at = bodyAt + size + (size & 1u);  // chunks are padded to an even length
   }
   if (!fmt) return fail("no \"fmt \" chunk");
@@ -62,11 +65,26 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
     if (fmt->size() < 26) return fail("extensible \"fmt \" chunk too short");
     format = U16(f + 24);
   }
-  if (format != 1) return fail("format " + std::to_string(format) + " is not PCM (expected 1)");
+  if (format != 1 && format != ima_adpcm::kFormatTag)
+    return fail("format " + std::to_string(format) + " is neither PCM (1) nor IMA ADPCM (17)");
   if (channels != 1 && channels != 2)
     return fail(std::to_string(channels) + " channels (expected 1 or 2)");
-  if (bits != 8 && bits != 16) return fail(std::to_string(bits) + " bits per sample (expected 8 or 16)");
   if (rate < 1000 || rate > 384000) return fail("sample rate " + std::to_string(rate) + " Hz (expected 1000..384000)");
+  if (format == ima_adpcm::kFormatTag) {
+    if (bits != 4) return fail("IMA ADPCM with " + std::to_string(bits) + " bits per sample (expected 4)");
+    if (fmt->size() < 20) return fail("IMA ADPCM \"fmt \" chunk too short (expected 20 bytes)");
+    const int perBlock = U16(f + 18);
+    if (perBlock == 0 || perBlock != ima_adpcm::SamplesPerBlock(blockAlign, channels))
+      return fail("IMA ADPCM block of " + std::to_string(blockAlign) + " bytes with " + std::to_string(perBlock) +
+                  " samples (expected " + std::to_string(ima_adpcm::SamplesPerBlock(blockAlign, channels)) + ")");
+    if (!fact || fact->size() < 4) return fail("IMA ADPCM without a \"fact\" chunk (the sample count)");
+    Result<std::vector<int16_t>> samples = ima_adpcm::Decode(*data, channels, blockAlign, U32(fact->data()));
+    if (!samples) return fail(samples.ErrorMessage());
+    auto clip = std::make_shared<AudioClip>(StemOf(fileName), channels, static_cast<int>(rate), std::move(*samples));
+    clip->_file = file;
+    return clip;
+  }
+  if (bits != 8 && bits != 16) return fail(std::to_string(bits) + " bits per sample (expected 8 or 16)");
   if (blockAlign != channels * bits / 8)
     return fail("block align " + std::to_string(blockAlign) + " (expected " + std::to_string(channels * bits / 8) + ")");
 
@@ -84,16 +102,9 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWavFile(const std::string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return MakeError(path + ": cannot open sound file");
-  if (size > kMaxFileBytes) return MakeError(path + ": WAV file larger than 64 MiB");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return MakeError(path + ": cannot open sound file");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<size_t>(in.gcount()) != bytes.size()) return MakeError(path + ": read failed");
-  return ParseWav(bytes, path);
+  Result<std::string> bytes = ReadWholeFile(path, static_cast<int64_t>(kMaxFileBytes));
+  if (!bytes) return MakeError(bytes.ErrorMessage());
+  return ParseWav(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), path);
 }
 
 }  // namespace engine

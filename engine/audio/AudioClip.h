@@ -1,5 +1,5 @@
 // AudioClip: decoded sound samples held in memory: 16-bit signed PCM, one or two channels
-// interleaved, at the file's sample rate. Loaded from WAV files (PCM, 8 or 16 bits, mono or
+// interleaved, at the file's sample rate. Loaded from WAV files (PCM, 8 or 16 bits, or IMA ADPCM; mono or
 // stereo); anything else is refused with an error naming the file and what is wrong with it.
 #pragma once
 

@@ -1,7 +1,7 @@
 // Input settings: defaults and the checked JSON reader.
 #include "engine/input/InputSettings.h"
 
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +14,7 @@ constexpr std::string_view kAxisNames[] = {"None",        "LeftStickX",  "LeftSt
                                            "RightStickY", "LeftTrigger", "RightTrigger"};
 
 std::string Where(std::string_view file, size_t index, std::string_view member) {
-  std::ostringstream s;
-  s << file << ": axes[" << index << "]." << member;
-  return s.str();
+  return std::string(file) + ": axes[" + std::to_string(index) + "]." + std::string(member);
 }
 
 Status ReadKeys(const nlohmann::json& axis, const char* member, std::vector<Key>& out, std::string_view file,

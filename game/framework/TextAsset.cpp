@@ -1,15 +1,12 @@
-// TextAsset: reads a text file whole; a file that cannot be opened is an error naming it.
+// TextAsset: reads a text file whole; a file that cannot be read is an error naming it and why.
 #include "game/framework/TextAsset.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/platform/AtomicFile.h"
 
 engine::Result<std::shared_ptr<TextAsset>> TextAsset::LoadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return engine::MakeError(file + ": cannot open the text file");
-  std::ostringstream content;
-  content << in.rdbuf();
+  engine::Result<std::string> text = engine::ReadWholeFile(file);
+  if (!text) return engine::MakeError(text.ErrorMessage());
   auto asset = std::make_shared<TextAsset>();
-  asset->text = content.str();
+  asset->text = std::move(*text);
   return asset;
 }

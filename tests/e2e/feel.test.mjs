@@ -1,7 +1,8 @@
 // What a player sees and hears in the browser. On a phone (390 x 844, touch) one play with a
-// finger: the music plays, pickups and level-ups sound, the HUD follows the score, and the end of
-// the play brings the popup with its sound and its button's click. In landscape and large
-// windows every visible button lies inside the viewport.
+// finger: the music plays (on the audio device, opened after the first frame), pickups and
+// level-ups sound, the HUD follows the score, and the end of the play brings the popup with its
+// sound and its button's click. In landscape and large windows every visible button lies inside
+// the viewport.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { inBrowser, saveArtifact, touchDrag, waitForState } from './harness.mjs';
@@ -25,6 +26,14 @@ test('a phone play answers the player', async () => {
     assert.equal(played.hud.score, String(Math.floor(played.score)), 'the HUD shows the score');
     assert.ok((played.sounds['BGM/Ingame'] || 0) >= 1, `music plays: ${JSON.stringify(played.sounds)}`);
     assert.ok((played.sounds['SE/LevelUp'] || 0) >= 1, `a level-up sounds: ${JSON.stringify(played.sounds)}`);
+    // The audio device opens just after the first frame; the music, started before it, plays on
+    // it: one of the page's OpenAL sources is playing a buffer as long as the music loop (7.3 s).
+    assert.equal(played.audioDevice, 'openal', 'the audio device is open');
+    const playingSeconds = await page.evaluate(() => Object.values((window.AL && window.AL.currentCtx || {}).sources || {})
+      .filter((source) => source.state === 0x1012 /* AL_PLAYING */)
+      .map((source) => source.bufQueue.map((b) => (b.audioBuf ? b.audioBuf.duration : 0)).reduce((a, b) => a + b, 0)));
+    assert.ok(playingSeconds.some((seconds) => seconds > 7 && seconds < 7.6),
+              `the music plays on the device: sources playing ${JSON.stringify(playingSeconds)} s`);
 
     // The play ends: the popup opens with its sound, and its button clicks.
     await waitForState(page, (s) => s.clearPopup === true && s.buttons.length > 0, 20000, 'the end-of-play popup');

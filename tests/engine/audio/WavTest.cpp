@@ -152,7 +152,7 @@ TEST(WavTest, BadFilesAreRefusedWithAReason) {
       {"not WAVE", notWave, "not a WAV file"},
       {"no fmt", with([](WavShape& s) { s.withFmt = false; }), "no \"fmt \" chunk"},
       {"no data", with([](WavShape& s) { s.withData = false; }), "no \"data\" chunk"},
-      {"float samples", with([](WavShape& s) { s.format = 3; }), "format 3 is not PCM"},
+      {"float samples", with([](WavShape& s) { s.format = 3; }), "format 3 is neither PCM"},
       {"24-bit", with([](WavShape& s) { s.bits = 24; }), "24 bits per sample"},
       {"6 channels", with([](WavShape& s) { s.channels = 6; }), "6 channels"},
       {"zero rate", with([](WavShape& s) { s.rate = 0; }), "sample rate 0"},
