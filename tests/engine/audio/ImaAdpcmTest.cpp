@@ -50,12 +50,12 @@ TEST(ImaAdpcmTest, WavRoundTripKeepsTheSoundClose) {
   };
   std::vector<int16_t> silence(700, 0);
   const Case cases[] = {
-      {"quiet low tone, several blocks, last one cut", Tone(2000, 220.0, 11025, 0.2), 256, 600},
-      {"loud bright tone", Tone(1500, 1760.0, 22050, 0.9), 256, 6000},
-      {"silence", silence, 256, 8},
+      {"quiet low tone, several blocks, last one cut", Tone(2000, 220.0, 11025, 0.2), 256, 240},
+      {"loud bright tone", Tone(1500, 1760.0, 22050, 0.9), 256, 4000},
+      {"silence", silence, 256, 0},
       {"one sample", {1234}, 256, 0},
-      {"exactly one block", Tone(505, 440.0, 8000, 0.5), 256, 3000},
-      {"small blocks", Tone(300, 440.0, 8000, 0.5), 36, 3000},
+      {"exactly one block", Tone(505, 440.0, 8000, 0.5), 256, 1500},
+      {"small blocks", Tone(300, 440.0, 8000, 0.5), 36, 1500},
   };
   for (const auto& c : cases) {
     const Bytes wav = adpcm::EncodeMonoWav(c.samples, 11025, c.blockBytes);
@@ -65,16 +65,20 @@ TEST(ImaAdpcmTest, WavRoundTripKeepsTheSoundClose) {
     EXPECT_EQ((*clip)->Channels(), 1) << c.what;
     const std::vector<int16_t>& got = (*clip)->Samples();
     ASSERT_EQ(got.size(), c.samples.size()) << c.what;
-    int worst = 0;  // once the step has grown to the signal (16 samples)
+    EXPECT_EQ(got[0], c.samples[0]) << c.what;  // a block's first sample is stored whole
+    // Compared once the step has grown to the signal (16 samples).
+    int worst = 0;
     double error = 0.0, signal = 0.0;
-    for (size_t i = 0; i < got.size(); ++i) {
+    for (size_t i = 16; i < got.size(); ++i) {
       const int d = std::abs(got[i] - c.samples[i]);
-      if (i >= 16) worst = std::max(worst, d);
+      worst = std::max(worst, d);
       error += static_cast<double>(d) * d;
       signal += static_cast<double>(c.samples[i]) * c.samples[i];
     }
     EXPECT_LE(worst, c.maxError) << c.what;
-    if (signal > 0.0) EXPECT_GT(10.0 * std::log10(signal / std::max(error, 1.0)), 20.0) << c.what << ": SNR in dB";
+    if (signal > 0.0) {
+      EXPECT_GT(10.0 * std::log10(signal / std::max(error, 1.0)), 25.0) << c.what << ": SNR in dB";
+    }
     // A quarter of 16-bit PCM, plus a four-byte header per block and the file's chunks.
     EXPECT_LT(wav.size(), c.samples.size() / 2 + 4 * (c.samples.size() / 8 + 1) + 80) << c.what;
   }
