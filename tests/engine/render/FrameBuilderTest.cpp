@@ -204,6 +204,18 @@ TEST_F(FrameBuilderTest, TrailsAreSolidUntilTheirOldEndFades) {
   EXPECT_LT(oldestAlpha, 0.05f) << "the old end has faded out";
 }
 
+// How dark a shadow is by the object's height: full on the ground (and just under it, where a
+// foot may dip), fading as it rises, none once it has sunk below the ground (into the sea).
+TEST(BlobShadowOpacity, FullOnTheGroundFadingAboveItNoneSunkBelowIt) {
+  engine::BlobShadow shadow;
+  shadow.SetOpacity(0.4f);
+  shadow.SetGroundHeight(1.0f);
+  const struct {
+    float height, opacity;
+  } cases[] = {{1.0f, 0.4f}, {4.0f, 0.2f}, {7.0f, 0.0f}, {0.9f, 0.4f}, {0.5f, 0.0f}, {-3.0f, 0.0f}};
+  for (const auto& c : cases) EXPECT_NEAR(shadow.OpacityAtHeight(c.height), c.opacity, 1e-5) << c.height;
+}
+
 TEST_F(FrameBuilderTest, ShadowsLieOnTheGroundScaledByTheObject) {
   auto* ball = Create("Ball");
   ball->GetTransform().SetPosition({2, 1, 3});
