@@ -29,8 +29,10 @@ void Collider::ShapeChanged() {
 }
 
 void Collider::OnEnable() {
-  GetTransform().NotifyChanges(TransformChannel::Physics);
+  // Registered first: the proxy is made from the current pose, which that brings up to date, so a
+  // collider placed before it woke is not put on the change list only to be made again next step.
   if (Engine* engine = Engine::CurrentOrNull()) engine->Of<PhysicsWorld>().Register(*this);
+  GetTransform().NotifyChanges(TransformChannel::Physics);
 }
 
 void Collider::OnDisable() {
