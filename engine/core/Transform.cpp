@@ -38,16 +38,15 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-void Transform::RefreshLocal() const {
+glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
   m *= glm::mat4_cast(_localRotation);
-  _localMatrix = glm::scale(m, _localScale);
-  _localDirty = false;
+  return glm::scale(m, _localScale);
 }
 
 void Transform::RefreshWorld() const {
   if (!_worldDirty) return;
-  const glm::mat4& local = LocalMatrix();
+  const glm::mat4 local = LocalMatrix();
   if (const Transform* p = Parent()) {
     _worldMatrix = p->LocalToWorldMatrix() * local;  // brings the parent up to date first
     _worldRotation = p->_worldRotation * _localRotation;
@@ -61,7 +60,6 @@ void Transform::RefreshWorld() const {
 }
 
 void Transform::LocalChanged() {
-  _localDirty = true;
   WorldChanged();
 }
 

@@ -1,9 +1,11 @@
 // Transform: local pose (position, rotation, scale) relative to the parent object, and the world
 // pose derived from the chain of parents. Left-handed, +Y up, +Z forward; Euler angles in degrees,
 // applied Z, then X, then Y.
-// The local matrix and the world pose (matrix, rotation, scale) are cached behind dirty flags: a
-// change marks the transform and its subtree stale (stopping at parts already stale, whose
-// descendants are stale too), and a read brings a stale pose up to date from its parent's.
+// The world pose (matrix, rotation, scale) is cached behind a dirty flag: a change marks the
+// transform and its subtree stale (stopping at parts already stale, whose descendants are stale
+// too), and a read brings a stale pose up to date from its parent's. The local matrix is made from
+// the local values when needed, not kept: a copy in every transform costs more memory than its few
+// multiplications save.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -42,10 +44,7 @@ class Transform final : public Component {
 
   void Translate(const glm::vec3& worldDelta) { SetPosition(Position() + worldDelta); }
 
-  const glm::mat4& LocalMatrix() const {
-    if (_localDirty) RefreshLocal();
-    return _localMatrix;
-  }
+  glm::mat4 LocalMatrix() const;
   const glm::mat4& LocalToWorldMatrix() const {
     if (_worldDirty) RefreshWorld();
     return _worldMatrix;
@@ -77,17 +76,14 @@ class Transform final : public Component {
   static uint8_t BitOf(TransformChannel c) { return static_cast<uint8_t>(1u << static_cast<unsigned>(c)); }
   void LocalChanged();
   void WorldChanged();
-  void RefreshLocal() const;
   void RefreshWorld() const;
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
-  mutable glm::mat4 _localMatrix{1.0f};
   mutable glm::mat4 _worldMatrix{1.0f};
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _worldScale{1.0f};
-  mutable bool _localDirty = false;  // the identity above is right for the default pose
   mutable bool _worldDirty = true;   // a new transform has not looked at its parent yet
   uint8_t _notify = 0;               // channels asked for (bits of TransformChannel)
   uint8_t _queued = 0;               // channels it waits on
