@@ -19,6 +19,7 @@
 #include "app/Bootstrap.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -35,9 +36,11 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr float kSpeed = 8.0f;  // metres per second along +Z
 
+// Heap in use, not counting the object pool's blocks that wait for reuse (a layout after another
+// refills the slabs the one before left): what the laid-out stage itself holds.
 size_t HeapInUse() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-  return mallinfo2().uordblks;
+  return mallinfo2().uordblks - engine::object_pool::GetStats().freeBytes;
 #else
   return 0;
 #endif

@@ -99,13 +99,13 @@ Status PrefabCompiler::CompileNode(const Pending& pending, bool documentRoot, co
       // The nested template reads and resolves on its own; its errors name its own file.
       if (Status s = CompileDocument(*nested.Value(), pending.parent, pending.depth, node); !s) return s;
       if (present) {
-        _out._renames.push_back(name);
+        _out._renames.emplace_back(name);
         Emit(CompiledPrefab::Op::Rename, node, static_cast<uint32_t>(_out._renames.size() - 1));
-        _out._nodes[node].name = name;
+        _out._nodes[node].name = _out._renames.back();
       }
     } else {
       node = static_cast<uint32_t>(_out._nodes.size());
-      _out._nodes.push_back({name, pending.parent, 0, 0});
+      _out._nodes.push_back({SharedName(name), pending.parent, 0, 0});
       Emit(CompiledPrefab::Op::Create, node, 0);
     }
     _out._depth = std::max(_out._depth, pending.depth);
@@ -128,8 +128,12 @@ Status PrefabCompiler::CompileMembers(uint32_t node, const Json& json, ReadConte
                                       std::vector<DocumentRef>& refs) {
   CompiledPrefab::Members m;
   bool present = false;
-  if (Status s = ReadMember(json, "tag", m.tag, context, present); !s) return s;
-  if (present) m.present |= CompiledPrefab::kTag;
+  std::string tag;
+  if (Status s = ReadMember(json, "tag", tag, context, present); !s) return s;
+  if (present) {
+    m.present |= CompiledPrefab::kTag;
+    m.tag = SharedName(tag);
+  }
   if (Status s = ReadMember(json, "layer", m.layer, context, present); !s) return s;
   if (present) m.present |= CompiledPrefab::kLayer;
   if (Status s = ReadMember(json, "active", m.active, context, present); !s) return s;

@@ -46,7 +46,7 @@ class CompiledPrefab {
  private:
   friend class PrefabCompiler;
   struct Node {
-    std::string name;
+    SharedName name;
     int32_t parent = -1;  // index of the parent node; -1: the root
     uint32_t components = 0;  // components the object ends up with (its transform not counted)
     uint32_t children = 0;
@@ -56,7 +56,7 @@ class CompiledPrefab {
     uint8_t present = 0;  // Pose bits
     bool active = true;
     int layer = 0;
-    std::string tag;
+    SharedName tag;
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 scale{1.0f};
@@ -85,7 +85,7 @@ class CompiledPrefab {
 
   std::vector<TypeRegistry::ComponentType> _types;
   std::vector<Node> _nodes;
-  std::vector<std::string> _renames;
+  std::vector<SharedName> _renames;
   std::vector<Members> _members;
   std::vector<ComponentStep> _components;
   std::vector<RefStep> _refs;

@@ -61,8 +61,8 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* _gameObject = nullptr;
-  uint32_t _hooks = 0;
   uint64_t _order = 0;  // creation order across the world
+  uint32_t _hooks = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _enabledCalled = false;  // OnEnable ran and OnDisable has not

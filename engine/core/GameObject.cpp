@@ -5,6 +5,11 @@
 
 namespace engine {
 
+const SharedName& GameObject::UntaggedName() {
+  static const SharedName* untagged = new SharedName("Untagged");
+  return *untagged;
+}
+
 GameObject::~GameObject() {
   // Children first, then components in reverse order of addition (the Transform last).
   _children.clear();

@@ -35,8 +35,9 @@ class GameObject : public Object {
   Transform& GetTransform() const { return *_transform; }
   Scene* GetScene() const { return _scene; }
 
-  const std::string& Tag() const { return _tag; }
-  void SetTag(std::string tag) { _tag = std::move(tag); }
+  const std::string& Tag() const { return _tag.Str(); }
+  void SetTag(std::string_view tag) { _tag = SharedName(tag); }
+  void SetTag(const SharedName& tag) { _tag = tag; }
   bool CompareTag(std::string_view tag) const { return _tag == tag; }
   int Layer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }
@@ -75,7 +76,7 @@ class GameObject : public Object {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (GameObject* child : Children())
+    for (const auto& child : _children)
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -106,13 +107,14 @@ class GameObject : public Object {
   friend class Transform;
   friend class Scene;
   GameObject() = default;
+  static const SharedName& UntaggedName();
 
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (auto& c : _components)
       if (c->template Is<T>() && !c->IsDestroyPending()) out.push_back(static_cast<T*>(c.get()));
-    for (GameObject* child : Children()) child->CollectInChildren<T>(out, includeInactive);
+    for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
   }
 
   Transform* _transform = nullptr;  // also _components[0]
@@ -120,7 +122,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>> _children;
   GameObject* _parent = nullptr;
   Scene* _scene = nullptr;
-  std::string _tag = "Untagged";
+  SharedName _tag = UntaggedName();
   int _layer = 0;
   bool _activeSelf = true;
   bool _suspended = false;

@@ -3,11 +3,14 @@
 // object finds nothing, even after its slot is reused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
+#include "engine/core/SharedName.h"
 #include "engine/core/TypeId.h"
 
 namespace engine {
@@ -24,9 +27,15 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
+  // Objects and components live in the object pool (see ObjectPool.h). The destructor is virtual,
+  // so `size` is always the size of the class that was made.
+  static void* operator new(size_t size) { return object_pool::Allocate(size); }
+  static void operator delete(void* block, size_t size) { object_pool::Release(block, size); }
+
   ObjectId Id() const { return _id; }
-  const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  const std::string& Name() const { return _name.Str(); }
+  void SetName(std::string_view name) { _name = SharedName(name); }
+  void SetName(const SharedName& name) { _name = name; }
 
   // The id of this object's concrete class (see TypeId.h).
   TypeId ConcreteTypeId() const {
@@ -82,8 +91,8 @@ class Object {
   friend class GameObject;
   ObjectId _id;
   mutable TypeId _typeId = 0;  // known once asked for, or set by whoever made the object
-  std::string _name;
   bool _destroyPending = false;
+  SharedName _name;
 };
 
 }  // namespace engine

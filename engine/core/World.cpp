@@ -20,16 +20,21 @@ void World::ClearAll() {
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
-  GameObject* g = CreateSuspended(std::move(name), parent);
+  GameObject* g = CreateSuspended(std::string_view(name), parent);
   g->_suspended = parent ? parent->GetGameObject()._suspended : false;
   return g;
 }
 
-GameObject* World::CreateSuspended(std::string name, Transform* parent, Scene* scene, size_t componentCapacity,
+GameObject* World::CreateSuspended(std::string_view name, Transform* parent, Scene* scene, size_t componentCapacity,
+                                   size_t childCapacity) {
+  return CreateSuspended(SharedName(name), parent, scene, componentCapacity, childCapacity);
+}
+
+GameObject* World::CreateSuspended(const SharedName& name, Transform* parent, Scene* scene, size_t componentCapacity,
                                    size_t childCapacity) {
   std::unique_ptr<GameObject> owned(new GameObject());
   GameObject* g = owned.get();
-  g->SetName(std::move(name));
+  g->SetName(name);
   g->_suspended = true;
   g->_components.reserve(componentCapacity);
   if (childCapacity) g->_children.reserve(childCapacity);

@@ -32,7 +32,9 @@ class World {
   // (templates, scenes) use this so that references are resolved before any Awake runs.
   // Builders that know the object's final size pass how many components (its transform included)
   // and children it will have, so that its lists are sized once.
-  GameObject* CreateSuspended(std::string name, Transform* parent = nullptr, Scene* scene = nullptr,
+  GameObject* CreateSuspended(std::string_view name, Transform* parent = nullptr, Scene* scene = nullptr,
+                              size_t componentCapacity = 1, size_t childCapacity = 0);
+  GameObject* CreateSuspended(const SharedName& name, Transform* parent = nullptr, Scene* scene = nullptr,
                               size_t componentCapacity = 1, size_t childCapacity = 0);
   // Runs Awake and OnEnable, depth-first (own object first), for an object built suspended.
   void Wake(GameObject& root);
