@@ -13,7 +13,7 @@
 
 #include "app/Bootstrap.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/platform/desktop/DesktopFrontEnd.h"
+#include "engine/frontend/desktop/DesktopFrontEnd.h"
 #include "engine/render/OutlineSettings.h"
 #include "engine/render/Renderer.h"
 

@@ -36,38 +36,51 @@ void main() {
 }
 )";
 
-// Nine equal taps from -4 to +4 steps: a box as wide as the outline, so the blurred mask falls
-// off linearly over the outline's width outside the edge.
+// Five equal taps from -2 to +2 steps: a box as wide as the outline, so the blurred mask falls
+// off linearly over the outline's width outside the edge (the steps are a texel or less at the
+// usual widths, so bilinear filtering fills in between the taps). The mask itself rides along in the green
+// channel, so that the composite reads both with one fetch.
 constexpr const char* kBlurFragment = R"(#version 300 es
 precision highp float;
 uniform sampler2D uSource;
+uniform sampler2D uMask;
 uniform vec2 uTexel;  // 1 / texture size
 uniform vec2 uStep;   // texels between taps
 out vec4 fragColor;
 void main() {
   vec2 uv = gl_FragCoord.xy * uTexel;
   float sum = 0.0;
-  for (int i = -4; i <= 4; ++i) sum += texture(uSource, uv + uStep * uTexel * float(i)).r;
-  fragColor = vec4(sum / 9.0, 0.0, 0.0, 1.0);
+  for (int i = -2; i <= 2; ++i) sum += texture(uSource, uv + uStep * uTexel * float(i)).r;
+  fragColor = vec4(sum / 5.0, texture(uMask, uv).r, 0.0, 1.0);
 }
 )";
 
-// The ring: where the blurred mask is above zero and the mask itself is not set. `uSoft` is the
-// blurred value at which the ring reaches full strength (a soft outer edge).
+// A quad over the outline's rectangle only (uRect: its corners in clip space), so that no pixel
+// outside it is visited; uv runs over the region of the mask texture the rectangle maps to.
+constexpr const char* kRectVertex = R"(#version 300 es
+uniform vec4 uRect;    // x0, y0, x1, y1 in clip space
+uniform vec4 uUvRect;  // u0, v0, u1, v1 in the mask texture
+out vec2 vUv;
+void main() {
+  vec2 t = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+  vUv = mix(uUvRect.xy, uUvRect.zw, t);
+  gl_Position = vec4(mix(uRect.xy, uRect.zw, t), 0.0, 1.0);
+}
+)";
+
+// The ring: where the blurred mask (red) is above zero and the mask itself (green) is not set.
+// `uSoft` is the blurred value at which the ring reaches full strength (a soft outer edge).
 constexpr const char* kCompositeFragment = R"(#version 300 es
-precision highp float;
+precision mediump float;
 uniform sampler2D uBlur;
-uniform sampler2D uMask;
 uniform vec4 uColor;
 uniform float uSoft;
-uniform vec3 uRegion;  // lower left corner of the region in framebuffer pixels, mask texels per pixel
-uniform vec2 uTexel;   // 1 / mask texture size
+in vec2 vUv;
 out vec4 fragColor;
 void main() {
-  vec2 uv = (gl_FragCoord.xy - uRegion.xy) * uRegion.z * uTexel;
-  float reach = smoothstep(0.0, uSoft, texture(uBlur, uv).r);
-  float inside = texture(uMask, uv).r;
-  fragColor = vec4(uColor.rgb, uColor.a * reach * (1.0 - inside));
+  vec2 blurAndMask = texture(uBlur, vUv).rg;
+  float reach = smoothstep(0.0, uSoft, blurAndMask.r);
+  fragColor = vec4(uColor.rgb, uColor.a * reach * (1.0 - blurAndMask.g));
 }
 )";
 
@@ -79,32 +92,25 @@ GLuint Build(const char* name, const char* vertex, const char* fragment) {
   return program;
 }
 
-// Scissor box of `rect` (x0, y0 from the top, x1, y1) on a target `height` pixels tall, scaled by `scale`.
-void Scissor(const glm::ivec4& rect, int height, float scale) {
-  const int x0 = static_cast<int>(std::floor(rect.x * scale)), x1 = static_cast<int>(std::ceil(rect.z * scale));
-  const int y0 = static_cast<int>(std::floor(rect.y * scale)), y1 = static_cast<int>(std::ceil(rect.w * scale));
-  glScissor(x0, height - y1, std::max(0, x1 - x0), std::max(0, y1 - y0));
-}
-
 }  // namespace
 
 OutlinePass::OutlinePass() {
   _maskProgram = Build("mask", kMaskVertex, kMaskFragment);
   _blurProgram = Build("blur", kScreenVertex, kBlurFragment);
-  _compositeProgram = Build("composite", kScreenVertex, kCompositeFragment);
+  _compositeProgram = Build("composite", kRectVertex, kCompositeFragment);
   if (_maskProgram) _maskViewProjection = glGetUniformLocation(_maskProgram, "uViewProjection");
   if (_blurProgram) {
     _blurSource = glGetUniformLocation(_blurProgram, "uSource");
     _blurStep = glGetUniformLocation(_blurProgram, "uStep");
     _blurTexel = glGetUniformLocation(_blurProgram, "uTexel");
+    _blurMask = glGetUniformLocation(_blurProgram, "uMask");
   }
   if (_compositeProgram) {
     _compositeBlur = glGetUniformLocation(_compositeProgram, "uBlur");
-    _compositeMask = glGetUniformLocation(_compositeProgram, "uMask");
     _compositeColor = glGetUniformLocation(_compositeProgram, "uColor");
     _compositeSoft = glGetUniformLocation(_compositeProgram, "uSoft");
-    _compositeRegion = glGetUniformLocation(_compositeProgram, "uRegion");
-    _compositeTexel = glGetUniformLocation(_compositeProgram, "uTexel");
+    _compositeRect = glGetUniformLocation(_compositeProgram, "uRect");
+    _compositeUvRect = glGetUniformLocation(_compositeProgram, "uUvRect");
   }
 }
 
@@ -192,16 +198,19 @@ int OutlinePass::Prepare(const RenderFrame& frame, const glm::mat4& viewProjecti
   // 2 and 3. Blur across, then down, each over the outline's width (in mask texels).
   glUseProgram(_blurProgram);
   glUniform1i(_blurSource, 0);
+  glUniform1i(_blurMask, 1);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, _textures[0]);
   glUniform2f(_blurTexel, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(emptyVao);
   begin(1);
   glBindTexture(GL_TEXTURE_2D, _textures[0]);
-  glUniform2f(_blurStep, radius / 4.0f, 0.0f);
+  glUniform2f(_blurStep, radius / 2.0f, 0.0f);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   begin(2);
   glBindTexture(GL_TEXTURE_2D, _textures[1]);
-  glUniform2f(_blurStep, 0.0f, radius / 4.0f);
+  glUniform2f(_blurStep, 0.0f, radius / 2.0f);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -213,25 +222,27 @@ int OutlinePass::Prepare(const RenderFrame& frame, const glm::mat4& viewProjecti
 int OutlinePass::Composite(const RenderFrame& frame, GLuint emptyVao) {
   if (!_prepared) return 0;
   _prepared = false;
-  glEnable(GL_SCISSOR_TEST);
-  Scissor(frame.outline.rect, frame.height, 1.0f);
+  const glm::ivec4 r = frame.outline.rect;  // x0, y0 (from the top), x1, y1
+  const float w = static_cast<float>(frame.width), h = static_cast<float>(frame.height);
+  const float gx0 = static_cast<float>(r.x), gx1 = static_cast<float>(r.z);
+  const float gy0 = h - static_cast<float>(r.w), gy1 = h - static_cast<float>(r.y);
+  // Framebuffer pixel (x, y) is mask texel ((x - region x) * texels per pixel, ...).
+  const float tw = static_cast<float>(_width), th = static_cast<float>(_height);
+  auto u = [&](float x) { return (x - _region.x) * _region.z / tw; };
+  auto v = [&](float y) { return (y - _region.y) * _region.z / th; };
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glUseProgram(_compositeProgram);
   glUniform1i(_compositeBlur, 0);
-  glUniform1i(_compositeMask, 1);
   glUniform4fv(_compositeColor, 1, glm::value_ptr(frame.outline.color));
   glUniform1f(_compositeSoft, 0.12f);
-  glUniform3f(_compositeRegion, _region.x, _region.y, _region.z);
-  glUniform2f(_compositeTexel, 1.0f / static_cast<float>(_width), 1.0f / static_cast<float>(_height));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, _textures[0]);
+  glUniform4f(_compositeRect, 2.0f * gx0 / w - 1.0f, 2.0f * gy0 / h - 1.0f, 2.0f * gx1 / w - 1.0f, 2.0f * gy1 / h - 1.0f);
+  glUniform4f(_compositeUvRect, u(gx0), v(gy0), u(gx1), v(gy1));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _textures[2]);
   glBindVertexArray(emptyVao);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
-  glDisable(GL_SCISSOR_TEST);
   return 1;
 }
 

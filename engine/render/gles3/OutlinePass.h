@@ -40,9 +40,9 @@ class OutlinePass {
   void Resize(int width, int height);
 
   GLuint _maskProgram = 0, _blurProgram = 0, _compositeProgram = 0;
-  GLint _maskViewProjection = -1, _blurSource = -1, _blurStep = -1, _blurTexel = -1, _compositeBlur = -1,
-        _compositeMask = -1, _compositeColor = -1, _compositeSoft = -1, _compositeRegion = -1, _compositeTexel = -1;
-  GLuint _textures[3] = {0, 0, 0};  // mask, blurred across, blurred both ways
+  GLint _maskViewProjection = -1, _blurSource = -1, _blurMask = -1, _blurStep = -1, _blurTexel = -1,
+        _compositeBlur = -1, _compositeColor = -1, _compositeSoft = -1, _compositeRect = -1, _compositeUvRect = -1;
+  GLuint _textures[3] = {0, 0, 0};  // mask, blurred across, blurred both ways (green: the mask)
   GLuint _framebuffers[3] = {0, 0, 0};
   int _width = 0, _height = 0;  // of the mask textures
   bool _prepared = false;       // Prepare ran for this frame
