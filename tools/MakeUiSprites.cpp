@@ -18,32 +18,6 @@
 
 namespace {
 
-// Alpha and brightness at (x, y) in [-1, 1]^2 (y down).
-using Shade = std::function<void(float x, float y, float& alpha, float& light)>;
-
-engine::Image Draw(int size, const Shade& shade) {
-  engine::Image image;
-  image.width = image.height = size;
-  image.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
-  for (int py = 0; py < size; ++py)
-    for (int px = 0; px < size; ++px) {
-      float alpha = 0, light = 0;
-      for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 4; ++sx) {
-          const float x = ((px + (sx + 0.5f) / 4) / size) * 2 - 1, y = ((py + (sy + 0.5f) / 4) / size) * 2 - 1;
-          float a = 0, l = 1;
-          shade(x, y, a, l);
-          alpha += a / 16;
-          light += a * l / 16;
-        }
-      unsigned char* p = &image.rgba[(static_cast<size_t>(py) * size + px) * 4];
-      const float l = alpha > 0 ? light / alpha : 1;
-      p[0] = p[1] = p[2] = static_cast<unsigned char>(std::lround(255 * std::fmin(1.0f, l)));
-      p[3] = static_cast<unsigned char>(std::lround(255 * std::fmin(1.0f, alpha)));
-    }
-  return image;
-}
-
 struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;
 };
@@ -80,6 +54,17 @@ engine::Image DrawRgba(int size, const Paint& paint) {
       p[3] = static_cast<unsigned char>(std::lround(255 * std::clamp(sum[3], 0.0f, 1.0f)));
     }
   return image;
+}
+
+// Alpha and brightness at (x, y) in [-1, 1]^2 (y down): a white picture with alpha.
+using Shade = std::function<void(float x, float y, float& alpha, float& light)>;
+
+engine::Image Draw(int size, const Shade& shade) {
+  return DrawRgba(size, [&](float px, float py) {
+    float a = 0, l = 1;
+    shade(px / size * 2 - 1, py / size * 2 - 1, a, l);
+    return Rgba{l, l, l, a};
+  });
 }
 
 // Signed distance from (x, y) to a rounded rectangle (x0, y0)..(x1, y1) with corner radius r:
