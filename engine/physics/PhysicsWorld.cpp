@@ -121,10 +121,64 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
   if (collider._proxy) UpdateProxy(collider._proxy.index);
 }
 
+PhysicsWorld::TransformTable::TransformTable() : _rows(16), _shift(64 - 4) {}
+
+PhysicsWorld::TransformEntry* PhysicsWorld::TransformTable::Find(uint32_t slot) {
+  const size_t mask = _rows.size() - 1;
+  for (size_t i = HomeOf(slot);; i = (i + 1) & mask) {
+    Row& r = _rows[i];
+    if (r.slot == slot) return &r.entry;
+    if (r.slot == 0) return nullptr;
+  }
+}
+
+PhysicsWorld::TransformEntry& PhysicsWorld::TransformTable::FindOrAdd(uint32_t slot) {
+  if (TransformEntry* e = Find(slot)) return *e;
+  if (2 * (_size + 1) > _rows.size()) Grow();
+  const size_t mask = _rows.size() - 1;
+  size_t i = HomeOf(slot);
+  while (_rows[i].slot != 0) i = (i + 1) & mask;
+  _rows[i] = {slot, {}};
+  ++_size;
+  return _rows[i].entry;
+}
+
+void PhysicsWorld::TransformTable::Erase(uint32_t slot) {
+  const size_t mask = _rows.size() - 1;
+  size_t i = HomeOf(slot);
+  while (_rows[i].slot != slot) {
+    if (_rows[i].slot == 0) return;
+    i = (i + 1) & mask;
+  }
+  // Backward-shift deletion, as in the grid's cell table: no tombstones.
+  for (size_t j = (i + 1) & mask; _rows[j].slot != 0; j = (j + 1) & mask) {
+    const size_t home = HomeOf(_rows[j].slot);
+    const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+    if (stays) continue;
+    _rows[i] = _rows[j];
+    i = j;
+  }
+  _rows[i] = Row{};
+  --_size;
+}
+
+void PhysicsWorld::TransformTable::Grow() {
+  std::vector<Row> old(_rows.size() * 2);
+  old.swap(_rows);
+  --_shift;
+  const size_t mask = _rows.size() - 1;
+  for (const Row& r : old) {
+    if (r.slot == 0) continue;
+    size_t i = HomeOf(r.slot);
+    while (_rows[i].slot != 0) i = (i + 1) & mask;
+    _rows[i] = r;
+  }
+}
+
 void PhysicsWorld::LinkTransform(uint32_t index) {
   Proxy& p = ProxyAt(index);
   const ObjectId t = p.transformId;
-  TransformEntry& e = _byTransform[t.index];
+  TransformEntry& e = _byTransform.FindOrAdd(t.index);
   if (e.generation != t.generation) e = {t.generation, 0};  // a slot of a transform gone before
   p.nextOnTransform = e.firstProxy;
   e.firstProxy = index;
@@ -132,11 +186,11 @@ void PhysicsWorld::LinkTransform(uint32_t index) {
 
 void PhysicsWorld::UnlinkTransform(uint32_t index) {
   Proxy& p = ProxyAt(index);
-  auto it = _byTransform.find(p.transformId.index);
-  uint32_t* link = &it->second.firstProxy;
+  TransformEntry* e = _byTransform.Find(p.transformId.index);
+  uint32_t* link = &e->firstProxy;
   while (*link != index) link = &ProxyAt(*link).nextOnTransform;
   *link = p.nextOnTransform;
-  if (it->second.firstProxy == 0) _byTransform.erase(it);
+  if (e->firstProxy == 0) _byTransform.Erase(p.transformId.index);
 }
 
 void PhysicsWorld::UpdateProxy(uint32_t index) {
@@ -147,8 +201,8 @@ void PhysicsWorld::UpdateProxy(uint32_t index) {
   p.trigger = _near[index].trigger = p.collider->IsTrigger();
   const SpatialGrid::CellRange cells = _grid.RangeOf(bounds);
   if (!(cells == p.cells)) {
+    _grid.Move(index, p.cells, cells);
     p.cells = cells;
-    _grid.Insert(index, cells);
   }
   QueueUpdate(index);
 }
@@ -164,9 +218,9 @@ void PhysicsWorld::SyncTransforms() {
   _engine.GetWorld().GetTransformChanges().Take(TransformChannel::Physics, _changedTransforms);
   for (const Ref<Transform>& ref : _changedTransforms) {
     const ObjectId t = ref.Id();
-    const auto it = _byTransform.find(t.index);
-    if (it == _byTransform.end() || it->second.generation != t.generation) continue;
-    for (uint32_t i = it->second.firstProxy; i != 0; i = ProxyAt(i).nextOnTransform) UpdateProxy(i);
+    const TransformEntry* e = _byTransform.Find(t.index);
+    if (!e || e->generation != t.generation) continue;
+    for (uint32_t i = e->firstProxy; i != 0; i = ProxyAt(i).nextOnTransform) UpdateProxy(i);
   }
 }
 
@@ -307,11 +361,11 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::UpdateContacts(uint32_t index, std::vector<Event>& events) {
   _now.clear();
   if (!ProxyAt(index).collider->IsDestroyPending()) {
+    const Proxy& p = ProxyAt(index);
+    const bool trigger = p.trigger;
     ForEachNeighbour(index, [&](uint32_t q) {
-      if (q == index) return;
-      const Proxy& p = ProxyAt(index);
+      if (q == index || (!trigger && !_near[q].trigger)) return;
       const Proxy& other = ProxyAt(q);
-      if (!p.trigger && !other.trigger) return;
       if (other.collider->IsDestroyPending() || Related(p.object, other.object)) return;
       if (Overlap(p.shape, other.shape)) _now.push_back(q);
     });
@@ -377,8 +431,7 @@ void PhysicsWorld::DeliverTo(Collider& receiver, ObjectId other, bool enter) {
 
 size_t PhysicsWorld::MemoryBytes() const {
   return _proxies.SlotCount() * (sizeof(Proxy) + 16) + _contactNodes.SlotCount() * (sizeof(ContactNode) + 16) +
-         _byTransform.bucket_count() * sizeof(void*) +
-         _byTransform.size() * (sizeof(TransformEntry) + sizeof(uint32_t) + 2 * sizeof(void*)) +
+         _byTransform.MemoryBytes() +
          (_updateQueue.capacity() + _updateSpare.capacity() + _candidates.capacity() + _now.capacity()) *
              sizeof(uint32_t) +
          (_pendingExits.capacity() + _eventSpare.capacity()) * sizeof(Event) + _ids.capacity() * sizeof(ObjectId) +

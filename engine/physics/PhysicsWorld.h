@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -111,6 +110,29 @@ class PhysicsWorld : public Service {
     uint32_t generation = 0;
     uint32_t firstProxy = 0;
   };
+  // Those entries by the transform's slot: open addressing with linear probing in a power-of-two
+  // table at most half full, so a moved transform finds its colliders with one multiplication
+  // and (nearly always) one read, where a node-based map divides and chases pointers.
+  class TransformTable {
+   public:
+    TransformTable();
+    TransformEntry* Find(uint32_t slot);
+    TransformEntry& FindOrAdd(uint32_t slot);
+    void Erase(uint32_t slot);
+    size_t Size() const { return _size; }
+    size_t MemoryBytes() const { return _rows.capacity() * sizeof(Row); }
+
+   private:
+    struct Row {
+      uint32_t slot = 0;  // 0: empty (object slot 0 is never used)
+      TransformEntry entry;
+    };
+    size_t HomeOf(uint32_t slot) const { return static_cast<size_t>((slot * 0x9E3779B97F4A7C15ull) >> _shift); }
+    void Grow();
+    std::vector<Row> _rows;
+    int _shift;
+    size_t _size = 0;
+  };
   struct Event {
     bool enter;
     ObjectId a, b;
@@ -151,7 +173,7 @@ class PhysicsWorld : public Service {
   SpatialGrid _grid;
   SlotPool<Proxy> _proxies;
   SlotPool<ContactNode> _contactNodes;
-  std::unordered_map<uint32_t, TransformEntry> _byTransform;  // by the transform's object slot
+  TransformTable _byTransform;
   std::vector<Near> _near;                   // by proxy slot
   // Work lists. Each has a spare that keeps its storage between steps, so a step allocates
   // nothing once the lists have grown to what the scene needs.

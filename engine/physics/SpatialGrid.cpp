@@ -71,22 +71,63 @@ void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
   firstLink = link;
 }
 
+void SpatialGrid::TakeEntry(uint32_t l) {
+  const Link link = _links[l];
+  std::vector<Entry>& entries = _cells[link.cell].entries;
+  // Swap-remove: the last entry takes the freed place and its link learns where it went.
+  entries[link.pos] = entries.back();
+  _links[entries[link.pos].link].pos = link.pos;
+  entries.pop_back();
+  _links[l].next = _freeLink;
+  _freeLink = l;
+}
+
 void SpatialGrid::Remove(uint32_t id) {
   if (!Contains(id)) return;
   uint32_t l = _firstLink[id];
   _firstLink[id] = kNone;
   while (l != kNone) {
     const Link link = _links[l];
-    std::vector<Entry>& entries = _cells[link.cell].entries;
-    // Swap-remove: the last entry takes the freed place and its link learns where it went.
-    entries[link.pos] = entries.back();
-    _links[entries[link.pos].link].pos = link.pos;
-    entries.pop_back();
-    if (entries.empty() && link.cell != kOversizedCell) DropCell(link.cell);
-    _links[l].next = _freeLink;
-    _freeLink = l;
+    TakeEntry(l);
+    if (_cells[link.cell].entries.empty() && link.cell != kOversizedCell) DropCell(link.cell);
     l = link.next;
   }
+}
+
+void SpatialGrid::Move(uint32_t id, const CellRange& from, const CellRange& to) {
+  constexpr int64_t kKnown = 32;
+  if (!Contains(id) || from.oversized || to.oversized || CellsIn(from) > kKnown) return Insert(id, to);
+  auto inside = [](const glm::ivec3& c, const CellRange& r) {
+    return c.x >= r.min.x && c.x <= r.max.x && c.y >= r.min.y && c.y <= r.max.y && c.z >= r.min.z && c.z <= r.max.z;
+  };
+  const glm::ivec3 span = from.max - from.min + 1;
+  auto slotIn = [&](const glm::ivec3& c) {
+    const glm::ivec3 o = c - from.min;
+    return (o.x * span.y + o.y) * span.z + o.z;
+  };
+  // The cells of `from` by their place in it, read off the id's own entries; taking the entries
+  // out exactly as Remove does keeps every other entry where Remove would put it. A cell that
+  // empties but lies in `to` stays in the table for the entry about to come back.
+  uint32_t known[kKnown];
+  std::fill_n(known, CellsIn(from), kNone);
+  uint32_t l = _firstLink[id];
+  _firstLink[id] = kNone;
+  while (l != kNone) {
+    const Link link = _links[l];
+    const glm::ivec3 c = Unpack(_cells[link.cell].key);
+    if (inside(c, from)) known[slotIn(c)] = link.cell;
+    TakeEntry(l);
+    if (_cells[link.cell].entries.empty() && !inside(c, to)) DropCell(link.cell);
+    l = link.next;
+  }
+  uint32_t& first = _firstLink[id];
+  for (int x = to.min.x; x <= to.max.x; ++x)
+    for (int y = to.min.y; y <= to.max.y; ++y)
+      for (int z = to.min.z; z <= to.max.z; ++z) {
+        const glm::ivec3 c(x, y, z);
+        const uint32_t cell = inside(c, from) ? known[slotIn(c)] : kNone;
+        AddEntry(id, cell != kNone ? cell : FindOrAddCell(Pack(c)), first);
+      }
 }
 
 uint32_t SpatialGrid::FindOrAddCell(uint64_t key) {

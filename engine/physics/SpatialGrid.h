@@ -38,6 +38,12 @@ class SpatialGrid {
 
   // Enters `id` into the cells of `range` (an id already in the grid is taken out first).
   void Insert(uint32_t id, const CellRange& range);
+  // The same as Insert(id, to) for an id entered with range `from`: every cell lists the same
+  // entries in the same order, and the cells both ranges cover are not looked up again, which is
+  // most of them for a collider that moves a little. (A cell that both cover keeps its number,
+  // where Insert may give it another, so a query wider than the populated grid, which walks the
+  // cells by number, may meet the cells in another order.)
+  void Move(uint32_t id, const CellRange& from, const CellRange& to);
   // Takes `id` out of every cell it was entered into; an id not in the grid is left alone.
   void Remove(uint32_t id);
   bool Contains(uint32_t id) const { return id < _firstLink.size() && _firstLink[id] != kNone; }
@@ -184,6 +190,8 @@ class SpatialGrid {
   void DropCell(uint32_t cell);
   void GrowTable();
   void AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink);
+  // Takes the entry of link `l` out of its cell (the cell stays, even when empty).
+  void TakeEntry(uint32_t l);
 
   // Cell coordinates packed 21 bits per axis, offset to be non-negative.
   static uint64_t Pack(const glm::ivec3& c) {

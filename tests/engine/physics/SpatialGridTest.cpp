@@ -1,6 +1,7 @@
 // The spatial hash: entries are found only near their bounds, leave cleanly, and oversized entries
 // are seen by every query; removing, moving and re-entering ids in crowded cells (where removal
-// moves other entries about) keeps every cell's list right, checked against a plain model.
+// moves other entries about) keeps every cell's list right, checked against a plain model; moving
+// an id by its old and new range leaves every list exactly as entering it anew does.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -149,6 +150,60 @@ TEST(SpatialGrid, RandomInsertsMovesAndRemovesMatchAModel) {
   for (const auto& [mid, r] : model) grid.Remove(mid);
   EXPECT_EQ(grid.EntryCount(), 0u);
   EXPECT_EQ(grid.CellCount(), 0u);
+}
+
+TEST(SpatialGrid, MoveLeavesTheSameListsInTheSameOrderAsInsert) {
+  // Two grids see the same operations, one entering moved ids anew, one moving them from their
+  // old range: every query must visit the same ids in the same order (the order decides the
+  // order of trigger events), through small steps across cell borders, jumps, and ranges that
+  // grow past the oversized limit and back.
+  engine::SpatialGrid inserted(1.0f), moved(1.0f);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> pos(-4, 4), size(0.05f, 2.5f), nudge(-0.3f, 0.3f);
+  std::uniform_int_distribution<uint32_t> pick(1, 40);
+  std::map<uint32_t, std::pair<glm::vec3, engine::SpatialGrid::CellRange>> placed;
+  for (int op = 0; op < 4000; ++op) {
+    const uint32_t id = pick(rng);
+    const auto it = placed.find(id);
+    const int kind = static_cast<int>(rng() % 10);
+    if (kind == 0) {
+      inserted.Remove(id);
+      moved.Remove(id);
+      placed.erase(id);
+      continue;
+    }
+    glm::vec3 lo(pos(rng), pos(rng), pos(rng));
+    glm::vec3 extent(size(rng), size(rng), size(rng));
+    if (it != placed.end() && kind < 7) lo = it->second.first + glm::vec3(nudge(rng), nudge(rng), nudge(rng));
+    if (kind == 9) extent = glm::vec3(9.0f);  // past the oversized limit at 1 m cells
+    const auto range = inserted.RangeOf(Box(lo, lo + extent));
+    inserted.Insert(id, range);
+    if (it != placed.end()) {
+      moved.Move(id, it->second.second, range);
+    } else {
+      moved.Insert(id, range);
+    }
+    placed[id] = {lo, range};
+    if (op % 20 != 0) continue;
+    ASSERT_EQ(inserted.EntryCount(), moved.EntryCount()) << "after operation " << op;
+    ASSERT_EQ(inserted.CellCount(), moved.CellCount()) << "after operation " << op;
+    for (int x = -5; x <= 6; ++x)
+      for (int y = -5; y <= 6; ++y)
+        for (int z = -5; z <= 6; ++z) {
+          const engine::Aabb cell = Box(glm::vec3(x, y, z) + 0.4f, glm::vec3(x, y, z) + 0.6f);
+          std::vector<uint32_t> a, b;
+          inserted.Query(cell, [&](uint32_t q) { a.push_back(q); });
+          moved.Query(cell, [&](uint32_t q) { b.push_back(q); });
+          ASSERT_EQ(a, b) << "cell " << x << "," << y << "," << z << " after operation " << op;
+        }
+    for (const auto& [pid, p] : placed) {
+      std::vector<uint32_t> a, b;
+      const bool aroundA = inserted.QueryAround(pid, [&](uint32_t q) { a.push_back(q); });
+      const bool aroundB = moved.QueryAround(pid, [&](uint32_t q) { b.push_back(q); });
+      ASSERT_EQ(aroundA, aroundB) << "id " << pid << " after operation " << op;
+      ASSERT_EQ(a, b) << "id " << pid << " after operation " << op;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -24,6 +27,51 @@ TEST_F(PhysicsTest, EnterAndExitOncePerContactOnBothSides) {
   }
   EXPECT_EQ(charaLog->events, (Events{"enter Block", "exit Block"}));
   EXPECT_EQ(blockLog->events, (Events{"enter Chara", "exit Chara"}));
+}
+
+TEST_F(PhysicsTest, EntersAndExitsAreExactAcrossCellBorders) {
+  // A row of 1 m trigger cubes, some straddling the grid's 2 m cell borders and some inside one
+  // cell, some beside the path, and a character walked through them 0.1 m a step, once by the
+  // mover and once by setting its position: after every step each cube is in contact exactly
+  // when the capsule's core is nearer to it than the radius.
+  constexpr int kCubes = 12;
+  std::vector<engine::BoxCollider*> cubes;
+  std::vector<physics_test::TriggerLog*> logs;
+  for (int i = 0; i < kCubes; ++i) {
+    const std::string name = "Cube" + std::to_string(i);
+    const float x = 0.3f * static_cast<float>(i % 3);
+    cubes.push_back(Box(name.c_str(), {x, 0.5f, 2.0f + 1.7f * static_cast<float>(i)}, {1, 1, 1}, true));
+    logs.push_back(Log(cubes.back()));
+  }
+  auto* cc = Character("Chara", {0, 0, 0});
+  // The core runs 0.5 to 1.5 m up at x = 0, level with the cubes' tops: only x and z part them.
+  auto touches = [&](int i, float feetZ) {
+    const glm::vec3 c = cubes[static_cast<size_t>(i)]->GetTransform().Position();
+    const float dx = std::max(std::fabs(c.x) - 0.5f, 0.0f);
+    const float dz = std::max(std::fabs(feetZ - c.z) - 0.5f, 0.0f);
+    return dx * dx + dz * dz < 0.25f;
+  };
+  // Every sampled position lies at least 4 cm off a touch boundary.
+  for (const bool teleported : {false, true}) {
+    const char* how = teleported ? "teleported" : "moved";
+    cc->GetTransform().SetPosition({0, 0, -0.95f});
+    FixedStep();
+    for (int step = 1; step <= 240; ++step) {
+      const float z = -0.95f + 0.1f * static_cast<float>(step);
+      if (teleported) {
+        cc->GetTransform().SetPosition({0, 0, z});
+      } else {
+        cc->Move(glm::vec3(0, 0, z - cc->GetTransform().Position().z));
+      }
+      FixedStep();
+      for (int i = 0; i < kCubes; ++i) {
+        int inside = 0;
+        for (const std::string& e : logs[static_cast<size_t>(i)]->events) inside += e.rfind("enter", 0) == 0 ? 1 : -1;
+        ASSERT_TRUE(inside == 0 || inside == 1) << "cube " << i << " step " << step << " " << how;
+        ASSERT_EQ(inside == 1, touches(i, z)) << "cube " << i << " at z " << z << " " << how;
+      }
+    }
+  }
 }
 
 TEST_F(PhysicsTest, EventsArriveAfterTheStepNotDuringMove) {
