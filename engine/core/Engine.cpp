@@ -21,9 +21,17 @@ Engine::Engine() : _previous(gCurrent) {
 Engine::~Engine() {
   gCurrent = this;
   _world->ClearAll();  // components' OnDestroy may still use services
-  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) _services.erase(*it);
+  for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it) {
+    _bySlot[it->slot] = nullptr;  // gone for Find while its destructor runs, as it always was
+    _services.erase(it->type);
+  }
   _world.reset();
   gCurrent = _previous;
+}
+
+size_t Engine::NextServiceSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::Current() {

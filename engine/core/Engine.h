@@ -71,19 +71,24 @@ class Engine {
   // Services: the engine's one instance of T, reached with two verbs. Of creates it on first use
   // (as T(Engine&); services are destroyed with the engine after the scenes, in reverse order of
   // creation); Find never creates and gives nullptr when nobody asked for T yet.
+  // Both are an array read by a small number each service type gets on first use (the same in
+  // every engine of the process), as they run many times a frame.
   template <class T>
   T& Of() {
     if (T* existing = Find<T>()) return *existing;
     auto service = std::make_unique<T>(*this);
     T& ref = *service;
+    const size_t slot = ServiceSlotOf<T>();
     _services.emplace(std::type_index(typeid(T)), std::move(service));
-    _serviceOrder.push_back(std::type_index(typeid(T)));
+    _serviceOrder.push_back({std::type_index(typeid(T)), slot});
+    if (slot >= _bySlot.size()) _bySlot.resize(slot + 1, nullptr);
+    _bySlot[slot] = &ref;
     return ref;
   }
   template <class T>
   T* Find() {
-    auto it = _services.find(std::type_index(typeid(T)));
-    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    const size_t slot = ServiceSlotOf<T>();
+    return slot < _bySlot.size() ? static_cast<T*>(_bySlot[slot]) : nullptr;
   }
 
   // Application pause (page hidden, app sent to background): hooks run, and while paused Tick
@@ -108,8 +113,19 @@ class Engine {
   std::vector<std::pair<Phase, PhaseEntry>> _addedWhileRunning;
   int _runningPhase = -1;
   int _nextPhaseId = 1;
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlotOf() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+  struct ServiceEntry {
+    std::type_index type;
+    size_t slot;
+  };
   std::map<std::type_index, std::unique_ptr<Service>> _services;
-  std::vector<std::type_index> _serviceOrder;
+  std::vector<ServiceEntry> _serviceOrder;
+  std::vector<Service*> _bySlot;  // by ServiceSlotOf<T>(); nullptr: none yet
   bool _paused = false;
   bool _resumed = false;
   Engine* _previous = nullptr;

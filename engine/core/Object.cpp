@@ -4,12 +4,7 @@
 
 namespace engine {
 namespace {
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
 struct Registry {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is the null id
   std::vector<uint32_t> free;
   size_t live = 0;
 };
@@ -27,23 +22,24 @@ Object::PrototypeScope::~PrototypeScope() { --gPrototypeScopes; }
 Object::Object() {
   if (gPrototypeScopes > 0) return;  // a prototype: the null id
   Registry& r = Reg();
+  if (_slots.empty()) _slots.push_back({});  // slot 0 is the null id
   uint32_t index;
   if (!r.free.empty()) {
     index = r.free.back();
     r.free.pop_back();
   } else {
-    index = static_cast<uint32_t>(r.slots.size());
-    r.slots.push_back({});
+    index = static_cast<uint32_t>(_slots.size());
+    _slots.push_back({});
   }
-  r.slots[index].object = this;
-  _id = {index, r.slots[index].generation};
+  _slots[index].object = this;
+  _id = {index, _slots[index].generation};
   ++r.live;
 }
 
 Object::~Object() {
   if (_id.index == 0) return;  // a prototype, never registered
   Registry& r = Reg();
-  Slot& s = r.slots[_id.index];
+  Slot& s = _slots[_id.index];
   assert(s.object == this);
   s.object = nullptr;
   ++s.generation;  // every handle to this object stays invalid forever
@@ -51,19 +47,11 @@ Object::~Object() {
   --r.live;
 }
 
-Object* Object::Find(ObjectId id) {
-  if (id.index == 0) return nullptr;
-  Registry& r = Reg();
-  if (id.index >= r.slots.size()) return nullptr;
-  const Slot& s = r.slots[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
-}
-
 size_t Object::LiveCount() { return Reg().live; }
 
 bool Object::IsLive(const Object* object) {
   if (object == nullptr) return false;
-  for (const Slot& s : Reg().slots)
+  for (const Slot& s : _slots)
     if (s.object == object) return true;
   return false;
 }

@@ -66,8 +66,13 @@ class Object {
   // True once Destroy was asked for; the object itself goes away at the end of the frame.
   bool IsDestroyPending() const { return _destroyPending; }
 
-  // The live object behind an id, or nullptr when it was destroyed.
-  static Object* Find(ObjectId id);
+  // The live object behind an id, or nullptr when it was destroyed. Inline: every Ref read goes
+  // through it, many times a frame.
+  static Object* Find(ObjectId id) {
+    if (id.index >= _slots.size()) return nullptr;  // slot 0, the null id, never holds an object
+    const Slot& s = _slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
   // Whether `object` is a live object, without touching it (a pointer kept past a destroy may be
   // handed in; reading its id would read a dead object). Walks the registry: for rare checks.
   static bool IsLive(const Object* object);
@@ -89,6 +94,13 @@ class Object {
  private:
   friend class World;
   friend class GameObject;
+  // The registry of live objects by slot. A plain vector constructs at compile time, so objects
+  // made during static initialisation find it ready; slot 0 is put in by the first object.
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+  };
+  static inline std::vector<Slot> _slots;
   ObjectId _id;
   mutable TypeId _typeId = 0;  // known once asked for, or set by whoever made the object
   bool _destroyPending = false;

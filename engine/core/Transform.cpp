@@ -39,9 +39,13 @@ glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotatio
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-  m *= glm::mat4_cast(_localRotation);
-  return glm::scale(m, _localScale);
+  // Translation * rotation * scale written out: the rotation's columns scaled, the position as the
+  // last column (the same values the three matrix products give, without the products).
+  const glm::mat3 r = glm::mat3_cast(_localRotation);
+  glm::mat4 m;
+  for (int i = 0; i < 3; ++i) m[i] = glm::vec4(r[i], 0.0f) * _localScale[i];
+  m[3] = glm::vec4(_localPosition, 1.0f);
+  return m;
 }
 
 void Transform::RefreshWorld() const {
@@ -89,15 +93,6 @@ void Transform::NotifyChanges(TransformChannel channel) {
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
-glm::quat Transform::Rotation() const {
-  RefreshWorld();
-  return _worldRotation;
-}
-glm::vec3 Transform::LossyScale() const {
-  RefreshWorld();
-  return _worldScale;
-}
 
 void Transform::SetPosition(const glm::vec3& world) {
   const Transform* p = Parent();

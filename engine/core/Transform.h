@@ -29,9 +29,15 @@ class Transform final : public Component {
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
-  glm::vec3 Position() const;
-  glm::quat Rotation() const;
-  glm::vec3 LossyScale() const;
+  glm::vec3 Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+  glm::quat Rotation() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldRotation;
+  }
+  glm::vec3 LossyScale() const {
+    if (_worldDirty) RefreshWorld();
+    return _worldScale;
+  }
   void SetPosition(const glm::vec3& p);
   void SetRotation(const glm::quat& q);
   glm::vec3 EulerAngles() const;
