@@ -56,10 +56,17 @@ void CameraSystem::Unregister(CameraBrain& brain) {
 }
 
 void CameraSystem::UpdateBrains(float deltaTime) {
-  // A copy: a brain's update may not change the list, but keep the walk safe anyway.
-  const std::vector<Ref<CameraBrain>> brains = _brains;
+  // A copy: a brain's update may not change the list, but keep the walk safe anyway. The copy's
+  // storage is kept from frame to frame (a walk inside a walk makes its own).
+  std::vector<Ref<CameraBrain>> local;
+  std::vector<Ref<CameraBrain>>& brains = _walking ? local : _walk;
+  const bool outer = !_walking;
+  _walking = true;
+  brains.assign(_brains.begin(), _brains.end());
   for (const Ref<CameraBrain>& ref : brains)
     if (CameraBrain* b = ref.Get(); b && b->IsActiveAndEnabled()) b->UpdateBrain(deltaTime);
+  brains.clear();
+  if (outer) _walking = false;
 }
 
 }  // namespace engine

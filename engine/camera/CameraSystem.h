@@ -38,6 +38,8 @@ class CameraSystem : public Service {
   uint64_t _nextActivation = 1;
   std::vector<Ref<VirtualCamera>> _cameras;
   std::vector<Ref<CameraBrain>> _brains;
+  std::vector<Ref<CameraBrain>> _walk;  // UpdateBrains' copy of _brains, storage kept
+  bool _walking = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,20 @@ glm::quat AngleAxis(float angleDegrees, const glm::vec3& axis) {
 }
 
 glm::quat EulerToQuat(const glm::vec3& d) {
-  return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+  // A zero angle turns by the identity: leaving its factor out saves its sine and cosine (most
+  // poses turn about one or two axes) and gives the same product.
+  // The factors multiply left to right, Y then X then Z, as they always have.
+  glm::quat q(1, 0, 0, 0);
+  bool any = false;
+  auto times = [&](float degrees, const glm::vec3& axis) {
+    if (degrees == 0.0f) return;
+    q = any ? q * AngleAxis(degrees, axis) : AngleAxis(degrees, axis);
+    any = true;
+  };
+  times(d.y, {0, 1, 0});
+  times(d.x, {1, 0, 0});
+  times(d.z, {0, 0, 1});
+  return q;
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {

@@ -12,10 +12,6 @@ namespace {
 
 glm::quat RestOf(engine::Transform* t) { return t ? t->LocalRotation() : glm::quat(1, 0, 0, 0); }
 
-void Turn(engine::Transform* t, const glm::quat& rest, const glm::vec3& degrees) {
-  if (t) t->SetLocalRotation(rest * engine::EulerToQuat(degrees));
-}
-
 }  // namespace
 
 void CharaPoseAnimator::SetParts(const Parts& parts) {
@@ -38,6 +34,7 @@ void CharaPoseAnimator::Start() {
   _rest.legL = RestOf(_legL.Get());
   _rest.legR = RestOf(_legR.Get());
   if (engine::Transform* body = _body.Get()) _rest.bodyPosition = body->LocalPosition();
+  for (Applied& a : _applied) a.valid = false;
   _started = true;
 }
 
@@ -76,12 +73,23 @@ void CharaPoseAnimator::LateUpdate() {
   Apply(_pose);
 }
 
+void CharaPoseAnimator::Turn(engine::Transform* t, const glm::quat& rest, const glm::vec3& degrees, Applied& applied) {
+  if (!t) return;
+  // The same angles on a limb still at the rotation they gave it would set that rotation again.
+  if (applied.valid && applied.degrees == degrees && t->LocalRotation() == applied.rotation) return;
+  t->SetLocalRotation(rest * engine::EulerToQuat(degrees));
+  applied = {degrees, t->LocalRotation(), true};
+}
+
 void CharaPoseAnimator::Apply(const CharaPose& pose) {
-  Turn(_body.Get(), _rest.body, pose.Body);
-  Turn(_head.Get(), _rest.head, pose.Head);
-  Turn(_armL.Get(), _rest.armL, pose.ArmL);
-  Turn(_armR.Get(), _rest.armR, pose.ArmR);
-  Turn(_legL.Get(), _rest.legL, pose.LegL);
-  Turn(_legR.Get(), _rest.legR, pose.LegR);
-  if (engine::Transform* body = _body.Get()) body->SetLocalPosition(_rest.bodyPosition + glm::vec3(0, pose.Lift, 0));
+  Turn(_body.Get(), _rest.body, pose.Body, _applied[0]);
+  Turn(_head.Get(), _rest.head, pose.Head, _applied[1]);
+  Turn(_armL.Get(), _rest.armL, pose.ArmL, _applied[2]);
+  Turn(_armR.Get(), _rest.armR, pose.ArmR, _applied[3]);
+  Turn(_legL.Get(), _rest.legL, pose.LegL, _applied[4]);
+  Turn(_legR.Get(), _rest.legR, pose.LegR, _applied[5]);
+  if (engine::Transform* body = _body.Get()) {
+    const glm::vec3 place = _rest.bodyPosition + glm::vec3(0, pose.Lift, 0);
+    if (body->LocalPosition() != place) body->SetLocalPosition(place);
+  }
 }

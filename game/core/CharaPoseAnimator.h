@@ -57,8 +57,16 @@ class CharaPoseAnimator : public engine::Component {
         legR{1, 0, 0, 0};
     glm::vec3 bodyPosition{0.0f};
   };
+  // What Apply last gave one limb, so that a limb whose angles hold still (most of them, most
+  // frames) is not turned again to the rotation it already has.
+  struct Applied {
+    glm::vec3 degrees{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    bool valid = false;
+  };
   CharaPose TargetPose();
   void Apply(const CharaPose& pose);
+  static void Turn(engine::Transform* t, const glm::quat& rest, const glm::vec3& degrees, Applied& applied);
 
   engine::Ref<engine::Animator> _animator;
   engine::Ref<engine::Transform> _body;
@@ -72,6 +80,7 @@ class CharaPoseAnimator : public engine::Component {
 
   CharaPoseTiming _timing;
   Rest _rest;
+  Applied _applied[6];  // body, head, arms, legs as Apply turns them
   CharaPose _pose;
   CharaPose _fromPose;
   std::string _shownState;

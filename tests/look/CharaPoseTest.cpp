@@ -197,6 +197,21 @@ TEST_F(CharaPoseAnimatorTest, StateSwitchBlendsFromTheShownPoseThenFollowsTheNew
   EXPECT_NEAR(pose->CurrentPose().ArmL.z, idle.ArmL.z, 1e-3f);
 }
 
+TEST_F(CharaPoseAnimatorTest, ALimbTurnedByOthersIsPosedAgainThoughItsAnglesHoldStill) {
+  // A limb whose angles do not change is left as it is, unless something else turned or moved it
+  // since: then the pose puts it back.
+  Tick(1);
+  anim->Play("Idle");
+  RunSeconds(0.5);
+  const CharaPose held = pose->CurrentPose();
+  ASSERT_EQ(held.LegL, glm::vec3(0)) << "the idle legs stand still";
+  legL->SetLocalEulerAngles({40, 0, 0});
+  body->SetLocalPosition({0, 3, 0});
+  Tick(1);
+  ExpectTurned(legL, glm::quat(1, 0, 0, 0), pose->CurrentPose().LegL);
+  EXPECT_NEAR(body->LocalPosition().y, 0.2f + pose->CurrentPose().Lift, 1e-4f);
+}
+
 TEST_F(CharaPoseAnimatorTest, WithoutAStateMachineTheBodyStaysAtRest) {
   engine::GameObject* bare = Create("Bare");
   engine::Transform* leg = &Create("Leg", &bare->GetTransform())->GetTransform();
