@@ -95,10 +95,10 @@ DynamicBatch& BatchForMaterial(std::vector<DynamicBatch>& batches, const Materia
   return BatchFor(batches, DynamicBatch::Texture::None, std::string(), true, m ? m->Fog() : true);
 }
 
-void AppendText(DynamicBatch& batch, const Font& font, const std::string& text, float size, TextAlignment align,
-                const glm::vec3& origin, const glm::vec3& right, const glm::vec3& down, const glm::vec4& color,
-                float outline, glm::vec2 anchor) {
-  const TextBlock block = LayoutText(font, text, size, align);
+void AppendText(DynamicBatch& batch, TextLayoutCache& layouts, const Font& font, const std::string& text, float size,
+                TextAlignment align, const glm::vec3& origin, const glm::vec3& right, const glm::vec3& down,
+                const glm::vec4& color, float outline, glm::vec2 anchor) {
+  const TextBlock& block = layouts.Get(font, text, size, align);
   const glm::vec2 offset = -block.size * anchor;  // anchor (0.5, 0.5): centred on the origin
   // Outline width in atlas texels: a fraction of the line height at bake size, at most the room the
   // atlas leaves around each glyph.
@@ -379,7 +379,7 @@ void FrameBuilder::AddLabels(RenderFrame& frame) {
       DynamicBatch& batch = BatchFor(frame.world, DynamicBatch::Texture::Font, std::string(), true, true);
       const glm::vec3 right = label->FaceCamera() ? frame.camera.Right() : tr.Right();
       const glm::vec3 up = label->FaceCamera() ? frame.camera.Up() : tr.Up();
-      AppendText(batch, font, label->Text(), label->FontSize() * std::abs(tr.LossyScale().y), label->Alignment(),
+      AppendText(batch, _layouts, font, label->Text(), label->FontSize() * std::abs(tr.LossyScale().y), label->Alignment(),
                  tr.Position(), right, -up, label->Color(), label->Outline(), {0.5f, 0.5f});
     } else {
       const glm::vec4 clip = frame.camera.projection * frame.camera.view * glm::vec4(tr.Position(), 1.0f);
@@ -388,7 +388,7 @@ void FrameBuilder::AddLabels(RenderFrame& frame) {
       const glm::vec3 screen((ndc.x * 0.5f + 0.5f) * static_cast<float>(frame.width),
                              (0.5f - ndc.y * 0.5f) * static_cast<float>(frame.height), 0.0f);
       DynamicBatch& batch = BatchFor(frame.screen, DynamicBatch::Texture::Font, std::string(), false, false);
-      AppendText(batch, font, label->Text(), label->FontSize(), label->Alignment(), screen, {1, 0, 0}, {0, 1, 0},
+      AppendText(batch, _layouts, font, label->Text(), label->FontSize(), label->Alignment(), screen, {1, 0, 0}, {0, 1, 0},
                  label->Color(), label->Outline(), {0.5f, 0.5f});
     }
   }
@@ -469,7 +469,7 @@ void FrameBuilder::AddUi(const UiDrawList& ui, RenderFrame& frame) {
         const glm::vec3 origin(a.x + (b.x - a.x) * anchor.x, a.y + (b.y - a.y) * anchor.y, 0.0f);
         // Light text gets a dark rim so that it reads over snow and sky.
         const float luma = 0.3f * item.color.r + 0.59f * item.color.g + 0.11f * item.color.b;
-        AppendText(batch, font, item.text, item.fontSize > 0.0f ? item.fontSize : 32.0f, align, origin, {1, 0, 0},
+        AppendText(batch, _layouts, font, item.text, item.fontSize > 0.0f ? item.fontSize : 32.0f, align, origin, {1, 0, 0},
                    {0, 1, 0}, item.color, luma > 0.7f ? 0.05f : 0.0f, anchor);
         break;
       }

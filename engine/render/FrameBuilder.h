@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ class FrameBuilder {
   bool _culling = true;
   std::unordered_map<std::string, glm::vec2> _textureSizes;  // of sliced UI sprites; 0 x 0: unreadable
   std::vector<std::vector<glm::mat4>> _spareInstances;  // last frame's instance lists, emptied
+  TextLayoutCache _layouts;
 };
 
 // The six planes (x, y, z: inward normal, w: offset) of the view volume of `viewProjection`; a

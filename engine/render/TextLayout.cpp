@@ -57,4 +57,17 @@ TextBlock LayoutText(const Font& font, std::string_view text, float size, TextAl
   return block;
 }
 
+const TextBlock& TextLayoutCache::Get(const Font& font, std::string_view text, float size, TextAlignment alignment) {
+  if (&font != _font) {
+    _blocks.clear();
+    _font = &font;
+  }
+  _key.assign(text);
+  _key.append(reinterpret_cast<const char*>(&size), sizeof size);
+  _key.push_back(static_cast<char>(alignment));
+  if (auto it = _blocks.find(_key); it != _blocks.end()) return it->second;
+  if (_blocks.size() >= kMaxEntries) _blocks.clear();
+  return _blocks.emplace(_key, LayoutText(font, text, size, alignment)).first->second;
+}
+
 }  // namespace engine

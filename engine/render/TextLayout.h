@@ -3,7 +3,9 @@
 // from the top of the block. The result is the same for every backend, so it is tested headless.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,5 +27,21 @@ struct TextBlock {
 };
 
 TextBlock LayoutText(const Font& font, std::string_view text, float size, TextAlignment alignment);
+
+// The layouts of the texts drawn frame after frame (labels, the UI), kept so that a text drawn
+// again with the same font, size and alignment is not decoded and laid out again. Forgets
+// everything when the font changes, and when it holds more than kMaxEntries layouts (texts that
+// change every frame, a running clock, would otherwise pile up).
+class TextLayoutCache {
+ public:
+  static constexpr size_t kMaxEntries = 256;
+  const TextBlock& Get(const Font& font, std::string_view text, float size, TextAlignment alignment);
+  size_t Size() const { return _blocks.size(); }
+
+ private:
+  const Font* _font = nullptr;
+  std::string _key;  // the lookup key, built in place: text, then size and alignment bytes
+  std::unordered_map<std::string, TextBlock> _blocks;
+};
 
 }  // namespace engine

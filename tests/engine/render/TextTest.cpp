@@ -2,6 +2,8 @@
 // and alignment, and the renderer's fallback when the font file is missing or broken.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/platform/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderAssets.h"
@@ -104,6 +106,42 @@ TEST(TextLayout, LinesAdvancesAndAlignment) {
     }
     EXPECT_EQ(engine::LayoutText(*font, "", size, engine::TextAlignment::Center).lineCount, 0);
     EXPECT_TRUE(engine::LayoutText(*font, "", size, engine::TextAlignment::Center).quads.empty());
+  }
+}
+
+TEST(TextLayout, CacheGivesWhatLayingOutAgainGives) {
+  // The frame builder draws labels and the UI through the cache: a kept layout must be the one
+  // its own text, size and alignment give (never a neighbour's), also once it has forgotten
+  // everything on filling up or on a change of font.
+  auto packaged = PackagedFont();
+  ASSERT_TRUE(packaged);
+  const std::shared_ptr<engine::Font> fonts[] = {packaged, engine::Font::Fallback()};
+  engine::TextLayoutCache cache;
+  auto same = [](const engine::TextBlock& a, const engine::TextBlock& b) {
+    if (a.lineCount != b.lineCount || a.size != b.size || a.quads.size() != b.quads.size()) return false;
+    for (size_t i = 0; i < a.quads.size(); ++i)
+      if (a.quads[i].min != b.quads[i].min || a.quads[i].max != b.quads[i].max ||
+          a.quads[i].uvMin != b.quads[i].uvMin || a.quads[i].uvMax != b.quads[i].uvMax)
+        return false;
+    return true;
+  };
+  const char* texts[] = {"GO", "GO!", "G", "12", "1\n2", ""};
+  const float sizes[] = {30.0f, 30.5f, 12.0f};
+  const engine::TextAlignment aligns[] = {engine::TextAlignment::Left, engine::TextAlignment::Center,
+                                          engine::TextAlignment::Right};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& font : fonts)
+      for (const char* text : texts)
+        for (float size : sizes)
+          for (auto align : aligns)
+            ASSERT_TRUE(same(cache.Get(*font, text, size, align), engine::LayoutText(*font, text, size, align)))
+                << text << " " << size << " " << static_cast<int>(align) << " round " << round;
+  // A clock that shows a new text every frame: the cache stays bounded and stays right.
+  for (int t = 0; t < 3 * static_cast<int>(engine::TextLayoutCache::kMaxEntries); ++t) {
+    const std::string clock = std::to_string(t);
+    ASSERT_TRUE(same(cache.Get(*packaged, clock, 30.0f, engine::TextAlignment::Center),
+                     engine::LayoutText(*packaged, clock, 30.0f, engine::TextAlignment::Center)));
+    ASSERT_LE(cache.Size(), engine::TextLayoutCache::kMaxEntries);
   }
 }
 
