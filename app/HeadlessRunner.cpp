@@ -77,7 +77,7 @@ engine::Status WriteText(const std::string& target, const std::string& text, std
 
 int RunHeadless(const Options& o, std::ostream& out, std::ostream& err) {
   engine::Engine engine;
-  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
 
   const StartSettings settings = SettingsFrom(o);
   if (engine::Status s = PrepareEngine(engine, settings); !s) {

@@ -29,7 +29,7 @@ void InputDriver::Restart() {
 
 void InputDriver::BotFrame() {
   auto& script = engine::Input::Of().Scripted();
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   const float reach = std::min(screen.x, screen.y) * 0.3f;
   if (_tapDown) {
@@ -65,7 +65,7 @@ void InputDriver::BeforeFrame() {
     return;
   }
   auto& script = engine::Input::Of().Scripted();
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   const float reach = std::min(screen.x, screen.y) * 0.3f;
   if (_framesToDown > 0) {

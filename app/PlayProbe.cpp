@@ -157,7 +157,7 @@ BotView PlayProbe::ViewForBot() {
 std::optional<glm::vec2> PlayProbe::PlayerViewportPoint() {
   CharaVM* vm = PlayerVM();
   const engine::Camera* camera = engine::Camera::Main();
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   if (!vm || !camera || screen.x <= 0.0f || screen.y <= 0.0f) return std::nullopt;
   // The middle of the character's body, about a metre above its feet.
   const glm::vec3 body = vm->GetTransform().Position() + glm::vec3(0.0f, 1.0f, 0.0f);

@@ -30,7 +30,7 @@ void Fail(const engine::Status& s) {
 // An engine prepared like the headless runner's, with the scene started (its first frame run).
 std::unique_ptr<engine::Engine> StartPlay(app::InputDriver& driver) {
   auto engine = std::make_unique<engine::Engine>();
-  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  engine::Screen::Of(*engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   if (engine::Status s = app::PrepareEngine(*engine, {}); !s) Fail(s);
   engine->Of<engine::PhysicsWorld>();
   engine::Input::Of();

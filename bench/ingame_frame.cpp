@@ -45,7 +45,7 @@ void Fail(const engine::Status& s) {
 void StartPlay(Play& play, int blocks) {
   play.engine = std::make_unique<engine::Engine>();
   engine::Engine& engine = *play.engine;
-  engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+  engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
   if (engine::Status s = app::PrepareEngine(engine, {}); !s) Fail(s);
   engine.Of<engine::PhysicsWorld>();
   engine::Input::Of();
@@ -67,7 +67,7 @@ void StartPlay(Play& play, int blocks) {
   if (const std::string error = app::PlayProbe::StartError(); !error.empty()) Fail(engine::MakeError(error));
 
   auto& script = engine::Input::Of().Scripted();
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   const glm::vec2 anchor(screen.x * 0.5f, screen.y * 0.25f);
   for (int i = 0; i < kWarmUpFrames; ++i) {
     if (i == 2) script.TouchDown(kFinger, anchor);

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <limits>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -18,14 +17,24 @@
 namespace engine {
 
 Preferences::Preferences(std::string file) : _file(std::move(file)) { Reload(); }
+Preferences::Preferences(Engine&) : Preferences(FileIn(DataPath::Get())) {}
 
 std::string Preferences::FileIn(const std::string& dataPath) { return dataPath + "/preferences.json"; }
 
-Preferences& Preferences::Shared() {
-  static std::unique_ptr<Preferences> shared;
-  const std::string file = FileIn(DataPath::Get());
-  if (!shared || shared->File() != file) shared = std::make_unique<Preferences>(file);
-  return *shared;
+Preferences& Preferences::Of() { return Of(Engine::Current()); }
+
+Preferences& Preferences::Of(Engine& engine) {
+  Preferences& preferences = engine.Of<Preferences>();
+  std::string file = FileIn(DataPath::Get());
+  if (preferences.File() != file) preferences.Open(std::move(file));
+  return preferences;
+}
+
+void Preferences::Open(std::string file) {
+  _file = std::move(file);
+  _reportedWriteFailure = false;
+  _keepOffDisk = false;
+  Reload();
 }
 
 void Preferences::Reload() {

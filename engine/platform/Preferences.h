@@ -2,6 +2,11 @@
 // "<data path>/preferences.json". Every change is written at once, atomically, so a crash never
 // leaves half a file. A file that cannot be read is moved aside to "preferences.json.corrupt"
 // (reported once in the log) and the store starts empty, rather than losing it silently.
+// Each engine has its own store, reached with Preferences::Of (opened on first use) or
+// Engine::Find<Preferences>: two engines in one process share values only through the file, when
+// their data paths are the same folder. Each reads the file when it opens it, so two engines alive
+// at once on one folder behave as two processes do: the file stays whole, the last writer's
+// values are the ones in it.
 #pragma once
 
 #include <map>
@@ -9,17 +14,22 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Result.h"
 
 namespace engine {
 
-class Preferences {
+class Preferences : public Service {
  public:
   // A store kept in `file`, loaded now.
   explicit Preferences(std::string file);
+  // The engine's store, in the current data path.
+  explicit Preferences(Engine& engine);
 
-  // The store of the application, in the current data path (opened again if the path changed).
-  static Preferences& Shared();
+  // The running engine's (or `engine`'s) store, in the current data path (opened again there if
+  // the path changed since).
+  static Preferences& Of();
+  static Preferences& Of(Engine& engine);
   static std::string FileIn(const std::string& dataPath);
 
   // A value of the other kind under the key reads as missing.
@@ -39,6 +49,7 @@ class Preferences {
 
  private:
   void Changed();
+  void Open(std::string file);
 
   std::string _file;
   std::map<std::string, std::variant<int, std::string>, std::less<>> _values;

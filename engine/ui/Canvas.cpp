@@ -9,11 +9,11 @@
 namespace engine {
 
 float Canvas::ScaleFactor() const {
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) return scaler->ScaleFactorFor(Screen::Size());
+  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) return scaler->ScaleFactorFor(Screen::Of().Size());
   return 1.0f;
 }
 
-glm::vec2 Canvas::Size() const { return Screen::Size() / ScaleFactor(); }
+glm::vec2 Canvas::Size() const { return Screen::Of().Size() / ScaleFactor(); }
 
 Canvas* Canvas::Of(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
 

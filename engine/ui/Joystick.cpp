@@ -14,7 +14,7 @@
 
 namespace engine {
 
-float Joystick::BaseRadius() const { return std::max(0.0f, _sizeOfShortSide) * Screen::ShortSide() * 0.5f; }
+float Joystick::BaseRadius() const { return std::max(0.0f, _sizeOfShortSide) * Screen::Of().ShortSide() * 0.5f; }
 
 void Joystick::Release() {
   if (IsHeld()) MarkUiChanged();  // the drawn stick goes
@@ -27,7 +27,7 @@ void Joystick::OnEnable() {
   Engine& engine = Engine::Current();
   engine.Of<Input>();
   engine.Of<UiSystem>();
-  _screenChanges = Screen::ChangeCount();
+  _screenChanges = Screen::Of().ChangeCount();
   if (_phaseId == 0) _phaseId = engine.AddPhase(Phase::Input, PhaseOrder::kJoystick, [this] { Sample(); });
 }
 
@@ -78,8 +78,8 @@ void Joystick::MoveHandle(glm::vec2 position) {
 void Joystick::Sample() {
   if (!IsActiveAndEnabled()) return;
   Input& input = Input::Of();
-  if (Screen::ChangeCount() != _screenChanges) {
-    _screenChanges = Screen::ChangeCount();
+  if (Screen::Of().ChangeCount() != _screenChanges) {
+    _screenChanges = Screen::Of().ChangeCount();
     Release();
   }
   if (input.FocusLost()) Release();

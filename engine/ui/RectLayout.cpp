@@ -44,7 +44,7 @@ Rect RectLayout::CanvasRect() const {
   if (!found) {
     // A layout on the canvas object itself, or outside any canvas: the canvas (or screen) is the parent.
     Canvas* canvas = GetCanvas();
-    parent = canvas ? canvas->CanvasRect() : Rect{0.0f, 0.0f, Screen::Size().x, Screen::Size().y};
+    parent = canvas ? canvas->CanvasRect() : Rect{0.0f, 0.0f, Screen::Of().Size().x, Screen::Of().Size().y};
   }
   return RectIn(parent);
 }

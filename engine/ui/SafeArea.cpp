@@ -8,13 +8,13 @@
 namespace engine {
 
 Rect SafeArea::NormalisedSafeArea() {
-  const Rect a = Screen::SafeArea();
-  const glm::vec2 size = Screen::Size();
+  const Rect a = Screen::Of().SafeArea();
+  const glm::vec2 size = Screen::Of().Size();
   return Rect::FromMinMax(a.Min() / size, a.Max() / size);
 }
 
 void SafeArea::Apply() {
-  _appliedChanges = Screen::ChangeCount();
+  _appliedChanges = Screen::Of().ChangeCount();
   auto* layout = GetComponent<RectLayout>();
   if (!layout) return;
   const Rect n = NormalisedSafeArea();
@@ -25,7 +25,7 @@ void SafeArea::Apply() {
 }
 
 void SafeArea::Update() {
-  if (_appliedChanges != Screen::ChangeCount()) Apply();
+  if (_appliedChanges != Screen::Of().ChangeCount()) Apply();
 }
 
 }  // namespace engine

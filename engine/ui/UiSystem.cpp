@@ -40,7 +40,7 @@ void MarkUiChanged() {
 }
 
 bool UiSystem::DrawListStale() const {
-  return _changed || _builtStructure != _engine.GetWorld().StructureVersion() || _builtScreen != Screen::ChangeCount();
+  return _changed || _builtStructure != _engine.GetWorld().StructureVersion() || _builtScreen != Screen::Of(_engine).ChangeCount();
 }
 
 const UiDrawList& UiSystem::DrawList() {
@@ -148,10 +148,10 @@ void UiSystem::DispatchPointers(const std::vector<Touch>& pointers) {
 const UiDrawList& UiSystem::BuildDrawList() {
   _changed = false;
   _builtStructure = _engine.GetWorld().StructureVersion();
-  _builtScreen = Screen::ChangeCount();
+  _builtScreen = Screen::Of(_engine).ChangeCount();
   ++_builds;
   _drawList.Clear();
-  _drawList.screenSize = Screen::Size();
+  _drawList.screenSize = Screen::Of(_engine).Size();
   for (const Visit& v : Walk()) {
     auto* layout = v.object->GetComponent<RectLayout>();
     const bool hasRect = layout && layout->Enabled();

@@ -35,7 +35,7 @@ void Vibrate(VibrateType type) {
 // the camera.
 bool CanvasPoint(const glm::vec3& world, const engine::Canvas& canvas, glm::vec2& out) {
   const engine::Camera* camera = engine::Camera::Main();
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return false;
   const glm::vec4 clip = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix() * glm::vec4(world, 1.0f);
   if (clip.w <= 1e-4f) return false;

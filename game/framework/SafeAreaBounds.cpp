@@ -31,7 +31,7 @@ void SafeAreaBounds::ApplySafeArea() {
   engine::RectLayout* layout = target.Get();
   if (layout == nullptr) return;
   glm::vec2 min, max;
-  NormalisedBounds(engine::Screen::SafeArea(), engine::Screen::Size(), min, max);
+  NormalisedBounds(engine::Screen::Of().SafeArea(), engine::Screen::Of().Size(), min, max);
   layout->SetAnchorMin(Clamp(layout->AnchorMin(), min, max));
   layout->SetAnchorMax(Clamp(layout->AnchorMax(), min, max));
 }

@@ -37,11 +37,11 @@ void VeskGameManager::OnApplicationPause(bool pauseStatus) {
 }
 
 int VeskGameManager::CurrentStageNum() {
-  return engine::Preferences::Shared().GetInt(GlobalPlayerPrefKey::CurrentStageNum, 1);
+  return engine::Preferences::Of().GetInt(GlobalPlayerPrefKey::CurrentStageNum, 1);
 }
 
 void VeskGameManager::SetCurrentStageNum(int stage) {
-  engine::Preferences::Shared().SetInt(GlobalPlayerPrefKey::CurrentStageNum, stage);
+  engine::Preferences::Of().SetInt(GlobalPlayerPrefKey::CurrentStageNum, stage);
 }
 
 float VeskGameManager::GetElapsedGameTime() {

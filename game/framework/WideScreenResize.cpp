@@ -12,5 +12,5 @@ bool WideScreenResize::IsWideScreen(int width, int height) {
 void WideScreenResize::Awake() {
   engine::CanvasScaler* scaler = GetComponent<engine::CanvasScaler>();
   if (scaler == nullptr) return;
-  if (IsWideScreen(engine::Screen::Width(), engine::Screen::Height())) scaler->SetMatchWidthOrHeight(1.0f);
+  if (IsWideScreen(engine::Screen::Of().Width(), engine::Screen::Of().Height())) scaler->SetMatchWidthOrHeight(1.0f);
 }

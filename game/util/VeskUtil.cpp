@@ -38,7 +38,7 @@ glm::vec3 VeskUtil::GetTouchPosition() {
 }
 
 glm::vec3 VeskUtil::ScreenToWorldPoint(const engine::Camera& camera, const glm::vec3& screen) {
-  const glm::vec2 size = engine::Screen::Size();
+  const glm::vec2 size = engine::Screen::Of().Size();
   const float aspect = size.x / size.y;
   const float ndcX = 2.0f * screen.x / size.x - 1.0f;
   const float ndcY = 2.0f * screen.y / size.y - 1.0f;

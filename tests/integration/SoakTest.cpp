@@ -56,7 +56,7 @@ TEST_F(PlayTest, EveryReloadReturnsToTheSameObjectCountAndHeap) {
   int movedPlays = 0;
   {
     engine::Engine engine;
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     app::StartSettings settings;
     settings.dataDir = DataDir();
     settings.sets = {"GeneralData.PlayTime=0.5"};
@@ -68,7 +68,7 @@ TEST_F(PlayTest, EveryReloadReturnsToTheSameObjectCountAndHeap) {
     ASSERT_TRUE(app::StartScene(engine, "Ingame"));
 
     auto& world = engine.GetWorld();
-    const glm::vec2 anchor(engine::Screen::Size().x * 0.5f, engine::Screen::Size().y * 0.25f);
+    const glm::vec2 anchor(engine::Screen::Of(engine).Size().x * 0.5f, engine::Screen::Of(engine).Size().y * 0.25f);
     int loads = world.LoadCount();
     int framesSinceLoad = 0;
     bool down = false;

@@ -18,7 +18,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct AuthoredScene {
   // Loads `scene`; a failure is a test failure (check Loaded()).
   explicit AuthoredScene(const std::string& scene) {
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     app::StartSettings settings;
     settings.assetsDir = SNOWROLL_ASSETS_DIR;
     settings.dataDir = temp.Str();

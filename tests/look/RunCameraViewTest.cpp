@@ -13,13 +13,13 @@ namespace {
 TEST(RunCameraViewTest, TheNeighbouringBlockColumnsAreInView) {
   look::AuthoredScene scene("Ingame");
   ASSERT_TRUE(scene.loaded);
-  ASSERT_LT(engine::Screen::Size().x, engine::Screen::Size().y) << "a portrait screen";
+  ASSERT_LT(engine::Screen::Of().Size().x, engine::Screen::Of().Size().y) << "a portrait screen";
   scene.Run(4.0);  // past the opening view and its blend
   engine::Ref<CharaVM> cache;
   CharaVM* player = CharaVM::FindPlayer(cache);
   const engine::Camera* camera = engine::Camera::Main();
   ASSERT_TRUE(player && camera);
-  const glm::vec2 screen = engine::Screen::Size();
+  const glm::vec2 screen = engine::Screen::Of().Size();
   const glm::mat4 viewProjection = camera->ProjectionMatrix(screen.x / screen.y) * camera->ViewMatrix();
   for (const float side : {-3.0f, 3.0f}) {
     const glm::vec3 at = player->GetTransform().Position() + glm::vec3(side, 0.5f, 0.0f);

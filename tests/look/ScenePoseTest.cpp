@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ScenePoseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
+    engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     app::StartSettings settings;
     settings.assetsDir = SNOWROLL_ASSETS_DIR;
     settings.dataDir = temp.Str();
@@ -42,7 +42,7 @@ class ScenePoseTest : public ::testing::Test {
   // A finger on the on-screen stick, pushed up the screen (forward).
   void HoldStickForward() {
     auto& finger = engine::Input::Of().Scripted();
-    const glm::vec2 anchor(engine::Screen::Size().x * 0.5f, engine::Screen::Size().y * 0.25f);
+    const glm::vec2 anchor(engine::Screen::Of(engine).Size().x * 0.5f, engine::Screen::Of(engine).Size().y * 0.25f);
     finger.TouchDown(1, anchor);
     engine.Tick(kFrame);
     finger.TouchMove(1, anchor + glm::vec2(0, 150));

@@ -47,8 +47,9 @@ DesktopFrontEnd::~DesktopFrontEnd() {
 void DesktopFrontEnd::SyncSize() {
   const glm::ivec2 fb = _window->FramebufferSize();
   if (fb.x <= 0 || fb.y <= 0) return;  // minimised
-  if (fb.x != Screen::Width() || fb.y != Screen::Height()) Screen::SetSize(fb.x, fb.y);
-  Screen::SetDpi(96.0f * _window->ContentScale());
+  Screen& screen = Screen::Of(_engine);
+  screen.SetSize(fb.x, fb.y);  // counts a change only when the size differs
+  screen.SetDpi(96.0f * _window->ContentScale());
   _engine.Of<Renderer>().SetViewport(fb.x, fb.y);
 }
 

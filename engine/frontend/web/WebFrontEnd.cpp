@@ -117,8 +117,9 @@ void WebFrontEnd::SyncSize() {
   int curW = 0, curH = 0;
   emscripten_get_canvas_element_size(_canvas.c_str(), &curW, &curH);
   if (curW != w || curH != h) emscripten_set_canvas_element_size(_canvas.c_str(), w, h);
-  if (Screen::Width() != w || Screen::Height() != h) Screen::SetSize(w, h);
-  Screen::SetDpi(96.0f * _pixelRatio);
+  Screen& screen = Screen::Of(_engine);
+  screen.SetSize(w, h);  // counts a change only when the size differs
+  screen.SetDpi(96.0f * _pixelRatio);
   _engine.Of<Renderer>().SetViewport(w, h);
 }
 
@@ -138,7 +139,7 @@ void WebFrontEnd::PublishState() {
   if (_stateProvider) _stateProvider(state);
   nlohmann::json buttons = nlohmann::json::array();
   if (UiSystem* ui = _engine.Find<UiSystem>()) {
-    const float height = static_cast<float>(Screen::Height());
+    const float height = static_cast<float>(Screen::Of(_engine).Height());
     for (const UiButtonInfo& b : ui->DrawList().buttons) {
       // Screen pixels (origin lower left) to the page's CSS pixels (origin upper left).
       buttons.push_back({{"name", b.name},

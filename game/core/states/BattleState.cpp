@@ -200,7 +200,7 @@ void BattleState::TurnBodies(float t) {
 }
 
 void BattleState::ReadThumb() {
-  const float height = std::max(1.0f, engine::Screen::Size().y);
+  const float height = std::max(1.0f, engine::Screen::Of().Size().y);
   int taps = 0;
   float rubbed = 0.0f;
   for (const engine::Touch& touch : engine::Input::Of().Pointers()) {

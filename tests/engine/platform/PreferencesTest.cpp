@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/DataPath.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -70,13 +71,14 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
   EXPECT_TRUE(lines.empty());
 }
 
-TEST_F(PreferencesTest, SharedStoreFollowsTheDataPath) {
+TEST_F(PreferencesTest, EnginesStoreFollowsTheDataPath) {
+  engine::Engine engine;
   engine::DataPath::Set(dir.Str() + "/one");
-  Preferences::Shared().SetInt("level", 4);
+  Preferences::Of(engine).SetInt("level", 4);
   engine::DataPath::Set(dir.Str() + "/two");
-  EXPECT_FALSE(Preferences::Shared().HasKey("level"));
+  EXPECT_FALSE(Preferences::Of(engine).HasKey("level"));
   engine::DataPath::Set(dir.Str() + "/one");
-  EXPECT_EQ(Preferences::Shared().GetInt("level"), 4);
+  EXPECT_EQ(Preferences::Of(engine).GetInt("level"), 4);
   EXPECT_TRUE(fs::exists(dir.Str() + "/one/preferences.json"));
 }
 

@@ -23,7 +23,7 @@ class ButtonTest : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     clicks = 0;
-    engine::Screen::SetSize(1280, 2272);
+    engine::Screen::Of().SetSize(1280, 2272);
     canvas = MakeCanvas();
     panel = MakeRect("Panel", *canvas, {0, 0}, {0, 0});
     panel->SetStretch();

@@ -30,7 +30,7 @@ TEST(CanvasScalerTest, DegenerateSizesGiveOne) {
 }
 
 TEST_F(UiTest, CanvasSizeFollowsScreenAndScaler) {
-  engine::Screen::SetSize(1080, 1920);
+  engine::Screen::Of().SetSize(1080, 1920);
   auto* canvas = MakeCanvas();
   EXPECT_NEAR(canvas->ScaleFactor(), 1.6875f, 1e-5f);
   EXPECT_NEAR(canvas->Size().x, 640.0f, 1e-3f);

@@ -78,7 +78,7 @@ TEST_F(DrawListRebuildTest, ListAfterEveryKindOfChangeEqualsAFreshBuild) {
       {"object destroyed", [&] { engine::Destroy(&other->GetGameObject()); }},
       {"re-parented", [&] { button->GetTransform().SetParent(&canvas->GetTransform(), false); }},
       {"canvas order", [&] { canvas->SetSortingOrder(3); }},
-      {"screen size", [&] { engine::Screen::SetSize(1080, 1920); }},
+      {"screen size", [&] { engine::Screen::Of().SetSize(1080, 1920); }},
       {"finger down on the stick", [&] { script->TouchDown(1, {100, 200}); }},
       {"finger moved", [&] { script->TouchMove(1, {130, 260}); }},
       {"finger up", [&] { script->TouchUp(1); }},

@@ -12,7 +12,7 @@
 namespace {
 
 TEST_F(UiTest, DrawOrderAlphaAndButtons) {
-  engine::Screen::SetSize(1280, 2272);  // scale 2
+  engine::Screen::Of().SetSize(1280, 2272);  // scale 2
   auto* top = MakeCanvas("Top", true, 10);
   auto* topImage = MakeRect("TopImage", *top, {0, 0}, {10, 10});
   topImage->GetGameObject().AddComponent<engine::UiImage>()->SetColor({0, 0, 1, 1});
@@ -79,7 +79,7 @@ TEST_F(UiTest, JoystickDrawnOnlyWhileHeld) {
 namespace {
 
 TEST_F(UiTest, SlicedImagesCarryTheirBorderInScreenPixelsPerSpritePixel) {
-  engine::Screen::SetSize(1280, 2272);  // canvas scale 2
+  engine::Screen::Of().SetSize(1280, 2272);  // canvas scale 2
   auto* canvas = MakeCanvas();
   auto* panel = MakeRect("Panel", *canvas, {0, 0}, {300, 200});
   auto* image = panel->GetGameObject().AddComponent<engine::UiImage>();

@@ -72,7 +72,7 @@ TEST_F(JoystickTest, SizeFollowsShortSide) {
   };
   const Case cases[] = {{540, 960, 81}, {960, 540, 81}, {1080, 1920, 162}};
   for (const auto& c : cases) {
-    engine::Screen::SetSize(c.w, c.h);
+    engine::Screen::Of().SetSize(c.w, c.h);
     Tick();
     EXPECT_FLOAT_EQ(stick->BaseRadius(), c.radius);
     script->TouchDown(1, kCenter);
@@ -121,8 +121,8 @@ TEST_F(JoystickTest, BackAtRest) {
       {"touch end", [](JoystickTest& t) { t.script->TouchUp(1); }},
       {"touch cancel", [](JoystickTest& t) { t.script->TouchCancel(1); }},
       {"focus loss", [](JoystickTest& t) { t.script->LoseFocus(); }},
-      {"resize", [](JoystickTest&) { engine::Screen::SetSize(960, 540); }},
-      {"safe area change", [](JoystickTest&) { engine::Screen::SetSafeArea({0, 0, 540, 900}); }},
+      {"resize", [](JoystickTest&) { engine::Screen::Of().SetSize(960, 540); }},
+      {"safe area change", [](JoystickTest&) { engine::Screen::Of().SetSafeArea({0, 0, 540, 900}); }},
       {"pause", [](JoystickTest& t) {
          t.Running().SetPaused(true);
          t.Running().SetPaused(false);

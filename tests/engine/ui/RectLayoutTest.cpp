@@ -40,7 +40,7 @@ TEST(RectLayoutMath, RectInParent) {
 }
 
 TEST_F(UiTest, NestedLayoutsAndScreenPixels) {
-  engine::Screen::SetSize(1280, 2272);  // scale factor 2
+  engine::Screen::Of().SetSize(1280, 2272);  // scale factor 2
   auto* canvas = MakeCanvas();
   auto* panel = MakeRect("Panel", *canvas, {0, 0}, {-40, -20});
   panel->SetAnchorMin({0, 0});

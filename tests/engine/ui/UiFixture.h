@@ -16,13 +16,8 @@
 class UiTest : public testing_support::EngineTest {
  public:
   void SetUp() override {
-    engine::Screen::Reset();
     EngineTest::SetUp();
     script = &engine->Of<engine::Input>().Scripted();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
   }
 
   // A canvas; with `scaled` it carries a scaler at the reference resolution matching width.

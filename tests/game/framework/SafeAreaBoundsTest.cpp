@@ -9,13 +9,7 @@
 
 namespace {
 
-class SafeAreaBoundsTest : public testing_support::EngineTest {
- protected:
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
-  }
-};
+class SafeAreaBoundsTest : public testing_support::EngineTest {};
 
 TEST_F(SafeAreaBoundsTest, AnchorsAreClampedIntoTheSafeArea) {
   const struct {
@@ -33,8 +27,8 @@ TEST_F(SafeAreaBoundsTest, AnchorsAreClampedIntoTheSafeArea) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    engine::Screen::SetSize(c.width, c.height);
-    engine::Screen::SetSafeArea(c.safe);
+    engine::Screen::Of().SetSize(c.width, c.height);
+    engine::Screen::Of().SetSafeArea(c.safe);
     engine::GameObject* panel = World().CreateSuspended("Panel");
     auto* layout = panel->AddComponent<engine::RectLayout>();
     layout->SetAnchorMin(c.anchorMin);
@@ -57,14 +51,14 @@ TEST(SafeAreaBoundsMathTest, FullScreenMaxReachesAboveTheTop) {
 }
 
 TEST_F(SafeAreaBoundsTest, LaterSafeAreaChangesAreNotFollowed) {
-  engine::Screen::SetSize(1000, 2000);
+  engine::Screen::Of().SetSize(1000, 2000);
   engine::GameObject* panel = World().CreateSuspended("Panel");
   auto* layout = panel->AddComponent<engine::RectLayout>();
   layout->SetAnchorMin({0, 0});
   layout->SetAnchorMax({1, 1});
   panel->AddComponent<SafeAreaBounds>();
   World().Wake(*panel);
-  engine::Screen::SetSafeArea({0, 0, 1000, 1000});
+  engine::Screen::Of().SetSafeArea({0, 0, 1000, 1000});
   Tick(2);
   EXPECT_EQ(layout->AnchorMax(), glm::vec2(1, 1));
 }

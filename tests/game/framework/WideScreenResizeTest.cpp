@@ -10,13 +10,7 @@
 
 namespace {
 
-class WideScreenResizeTest : public testing_support::EngineTest {
- protected:
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
-  }
-};
+class WideScreenResizeTest : public testing_support::EngineTest {};
 
 TEST_F(WideScreenResizeTest, MatchWeightPerScreen) {
   const struct {
@@ -33,7 +27,7 @@ TEST_F(WideScreenResizeTest, MatchWeightPerScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    engine::Screen::SetSize(c.width, c.height);
+    engine::Screen::Of().SetSize(c.width, c.height);
     engine::GameObject* canvas = World().CreateSuspended("Canvas");
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->SetMatchWidthOrHeight(0.25f);
@@ -45,7 +39,7 @@ TEST_F(WideScreenResizeTest, MatchWeightPerScreen) {
 }
 
 TEST_F(WideScreenResizeTest, WithoutCanvasScalerNothingHappens) {
-  engine::Screen::SetSize(1536, 2048);
+  engine::Screen::Of().SetSize(1536, 2048);
   engine::GameObject* canvas = Create("Canvas");
   canvas->AddComponent<WideScreenResize>();
   engine::GameObject* other = Create("Other");

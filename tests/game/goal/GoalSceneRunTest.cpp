@@ -39,7 +39,6 @@ namespace {
 class GoalSceneRunTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    engine::Screen::Reset();
     RegisterAllTypes(engine::TypeRegistry::Global());
     EngineTest::SetUp();
     engine::MessageBroker::Of().Clear();
@@ -50,7 +49,6 @@ class GoalSceneRunTest : public testing_support::EngineTest {
   void TearDown() override {
     engine::MessageBroker::Of().Clear();
     EngineTest::TearDown();
-    engine::Screen::Reset();
   }
   std::vector<GoalSceneEffectEvent> events;
 };

@@ -134,7 +134,6 @@ TEST_F(RoadSampleCharaTest, TurnsTowardsTheInputByAtMostTheRotateSpeed) {
 class RoadSampleCharaJoystickTest : public RoadSampleCharaTest {
  protected:
   void SetUp() override {
-    engine::Screen::Reset();
     RoadSampleCharaTest::SetUp();
     script = &engine->Of<engine::Input>().Scripted();
     auto* canvasObject = Create("Canvas");
@@ -146,10 +145,6 @@ class RoadSampleCharaJoystickTest : public RoadSampleCharaTest {
     walker->SetJoystick(stick);
     walker->SetAnim(anim);
     Tick();
-  }
-  void TearDown() override {
-    RoadSampleCharaTest::TearDown();
-    engine::Screen::Reset();
   }
   engine::ScriptedInputBackend* script = nullptr;
   engine::Joystick* stick = nullptr;

@@ -24,14 +24,9 @@ namespace {
 class RoadSampleSceneTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
-    engine::Screen::Reset();
     RegisterAllTypes(engine::TypeRegistry::Global());
     EngineTest::SetUp();
     engine::InstallSceneLoader(*engine);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    engine::Screen::Reset();
   }
 };
 

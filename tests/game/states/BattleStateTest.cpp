@@ -39,7 +39,7 @@ class BattleStateTest : public chara_tests::CharaScene {
   void SetUp() override {
     CharaScene::SetUp();
     if (HasFatalFailure()) return;
-    engine::Screen::SetSize(540, 960);
+    engine::Screen::Of().SetSize(540, 960);
     // An arena with its marks 4 m apart, an opponent with a pose driver, and the clasped hands.
     dir.Write("Prefabs/BattleField/NormalBattleField.json", R"({"$type": "Prefab", "name": "Arena",
       "components": [{"type": "BattleField", "_playerEnterPoint": {"ref": "PE"}, "_npcEnterPoint": {"ref": "NE"},

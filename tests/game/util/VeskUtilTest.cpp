@@ -22,7 +22,6 @@ class VeskUtilTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::Screen::Reset();
     VeskUtil::SetMouseMode(false);
     VeskUtil::TouchPosition = glm::vec3(0.0f);
   }
@@ -83,7 +82,7 @@ TEST_F(VeskUtilTest, ScreenPointsMapThroughTheCamera) {
   eye->GetTransform().SetPosition({1, 2, 3});
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->SetFieldOfView(90.0f);
-  engine::Screen::SetSize(200, 100);
+  engine::Screen::Of().SetSize(200, 100);
   const glm::vec3 centre = VeskUtil::ScreenToWorldPoint(*camera, {100, 50, 10});
   EXPECT_NEAR(glm::distance(centre, glm::vec3(1, 2, 13)), 0.0f, 1e-4f);
   // Top-right corner at depth 1 with a 90 degree vertical view: up by 1, right by the aspect 2.
