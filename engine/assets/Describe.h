@@ -13,11 +13,13 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -152,17 +154,46 @@ bool SetRefTo(Ref<T>& ref, GameObject& object) {
   return true;
 }
 
+// A field's reader, writer, copier or binder: a small lambda (a member pointer, a range) kept in
+// place with one plain function to call it. Every described field of every type has four of
+// these; as std::function each brought its own virtual table and type name, a large part of the
+// browser download.
+template <class Signature>
+class FieldFn;
+template <class R, class... A>
+class FieldFn<R(A...)> {
+ public:
+  FieldFn() = default;
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, FieldFn> && std::is_invocable_r_v<R, const F&, A...>)
+  FieldFn(F f) {  // NOLINT: implicit, as std::function is
+    static_assert(std::is_trivially_copyable_v<F> && sizeof(F) <= kBytes && alignof(F) <= alignof(std::max_align_t),
+                  "a field function keeps only small, trivially copyable lambdas");
+    ::new (static_cast<void*>(_storage)) F(f);
+    _call = [](const void* storage, A... args) -> R {
+      return (*static_cast<const F*>(storage))(std::forward<A>(args)...);
+    };
+  }
+  R operator()(A... args) const { return _call(_storage, std::forward<A>(args)...); }
+  explicit operator bool() const { return _call != nullptr; }
+
+ private:
+  static constexpr size_t kBytes = 64;
+  alignas(std::max_align_t) unsigned char _storage[kBytes] = {};
+  R (*_call)(const void*, A...) = nullptr;
+};
+
 template <class T>
 struct FieldInfo {
   const char* name;
-  std::function<Status(T&, const Json&, ReadContext&)> read;
-  std::function<Json(const T&)> write;
+  FieldFn<Status(T&, const Json&, ReadContext&)> read;
+  FieldFn<Json(const T&)> write;
   std::optional<ValueRange> range;  // when the field declared one
   // Copies the field's value from another record (compiled templates copy from a prototype).
-  std::function<void(T&, const T&)> copy;
+  FieldFn<void(T&, const T&)> copy;
   // For Ref<X> fields (element ignored) and std::vector<Ref<X>> fields (element `index`): sets the
   // reference to `object`; false when it has no X or the list is shorter. Empty for other fields.
-  std::function<bool(T&, size_t index, GameObject& object)> bind;
+  FieldFn<bool(T&, size_t index, GameObject& object)> bind;
 };
 
 // "12", "0.25", "1e+39": a value as the messages write it.
