@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "app/PlayProbe.h"
 #include "engine/ui/Screen.h"
+#include "game/framework/GlobalSceneName.h"
 
 namespace app {
 namespace {
@@ -56,7 +57,10 @@ void InputDriver::BotFrame() {
 
 void InputDriver::BeforeFrame() {
   if (_mode == InputMode::Scene) return;
-  if (_mode == InputMode::Bot) {
+  // The bonus run over the sea has no blocks or bridges to choose between: the bot pushes the
+  // stick straight ahead, as a player does there.
+  const bool botSteers = _mode == InputMode::Bot && PlayProbe::SceneName() != GlobalSceneName::GOAL;
+  if (botSteers) {
     if (_framesToDown > 0) {
       --_framesToDown;  // the new play's objects come up first
       return;
@@ -77,7 +81,7 @@ void InputDriver::BeforeFrame() {
     return;
   }
   if (!_down) return;
-  if (_mode == InputMode::Forward) {
+  if (_mode != InputMode::Random) {
     if (_frame == 1) script.TouchMove(kFinger, anchor + glm::vec2(0, reach));
   } else if (_frame % 60 == 1) {
     // Mostly forward, so random plays still travel along the run.

@@ -50,5 +50,15 @@ TEST_F(PlayTest, TheBotClearsTheFirstStagesAndPlaysTheMatch) {
   EXPECT_EQ(Report()["result"], "lose") << "the same match is lost without a tap";
 }
 
+// The runner's plays go on through the bonus run after a win: the bot has to carry the ball over
+// the sea too, or a won play never ends.
+TEST_F(PlayTest, TheBotPlaysOnThroughTheBonusRun) {
+  const RunResult r = Play({"--input", "bot", "--seed", "1", "--stage", "1", "--plays", "2"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json report = Report();
+  EXPECT_EQ(report["plays"], 2) << report.dump();
+  EXPECT_EQ(report["stage"], 2) << "the win on stage 1 moved the play on: " << report.dump();
+}
+
 }  // namespace
 }  // namespace integration
