@@ -25,6 +25,15 @@ namespace {
 
 constexpr std::string_view kIceLineMaterial = "Materials/IceLine";
 
+// The layer of a character that is under the sea: the outline is drawn over everything, depth
+// or not, so a sunk character left on its layer would still be ringed through the water.
+constexpr int kUnderwaterLayer = 0;
+
+void SetLayerInHierarchy(engine::GameObject& object, int layer) {
+  object.SetLayer(layer);
+  for (engine::GameObject* child : object.Children()) SetLayerInHierarchy(*child, layer);
+}
+
 const GoalSceneData& Tuning() {
   static const GoalSceneData defaults;
   const Parameter* parameter = Parameter::I();
@@ -134,7 +143,11 @@ void GoalState::Jump(glm::vec2 dir) {
   _jumpSequence = engine::CreateSequence();
   _jumpSequence
       .Append(engine::DoJump(*t, target, kJumpPower, 1, kJumpDuration).SetEase(engine::Ease::Linear))
-      .AppendCallback([fall] { engine::MessageBroker::Of().Publish(fall); })
+      .AppendCallback([fall, t] {
+        // Splash-down: the ball is already under the surface and the character follows it.
+        SetLayerInHierarchy(t->GetGameObject(), kUnderwaterLayer);
+        engine::MessageBroker::Of().Publish(fall);
+      })
       .Append(engine::DoMove(*t, glm::vec3(target.x, kSinkHeight, target.z), kSinkDuration))
       .OnComplete([bubble] { engine::MessageBroker::Of().Publish(bubble); })
       .SetLink(t->GetGameObject());

@@ -91,6 +91,14 @@ TEST_F(GoalSceneRunTest, OnePushRollsAcrossTheIslandsUntilTheCharacterSinksWithB
   EXPECT_NEAR(chara.Position().y, -4.0f, 1e-4f);
   EXPECT_NEAR(chara.Position().x, events[0].Pos().x, 1e-4f);
   EXPECT_NEAR(chara.Position().z, events[0].Pos().z, 1e-4f);
+  // Sunk: nothing of the character or its ball is left on the outlined layer (the outline would
+  // show through the sea).
+  std::vector<const engine::GameObject*> under{&chara.GetGameObject()};
+  for (size_t i = 0; i < under.size(); ++i) {
+    EXPECT_NE(under[i]->Layer(), 8) << under[i]->Name();
+    for (const engine::GameObject* child : under[i]->Children()) under.push_back(child);
+  }
+  EXPECT_GT(under.size(), 5u) << "the character's hierarchy";
   // It crossed water between islands: at least one road per gap before the last island.
   EXPECT_GE(state->Roads().size(), 4u);
 

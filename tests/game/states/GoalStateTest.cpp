@@ -131,7 +131,25 @@ TEST_F(GoalStateTest, CrossingLandingAndLeavingMakesTwoIceRoadsInOrder) {
   EXPECT_EQ(state.CurrentRoad(), state.Roads()[1].Get());
 }
 
+// The layers of an object and everything under it, depth-first.
+std::vector<int> LayersUnder(const engine::GameObject& object) {
+  std::vector<int> layers{object.Layer()};
+  for (engine::GameObject* child : object.Children()) {
+    const std::vector<int> below = LayersUnder(*child);
+    layers.insert(layers.end(), below.begin(), below.end());
+  }
+  return layers;
+}
+
+void SetLayerUnder(engine::GameObject& object, int layer) {
+  object.SetLayer(layer);
+  for (engine::GameObject* child : object.Children()) SetLayerUnder(*child, layer);
+}
+
+// The jump, the sink and its events; at the splash the character and its ball leave the outlined
+// layer (8), since the outline would show through the sea.
 TEST_F(GoalStateTest, TheJumpLandsTenTimesTheLastInputAheadAndSinksWithBothEventsAtTheLandingPoint) {
+  SetLayerUnder(*chara, 8);
   StartWith(2, 50);
   state.OnExit(Ground());
   state.OnUpdate(vec2(0.5f, 0));  // pays 2: the jump starts with the half-pushed input
@@ -151,9 +169,11 @@ TEST_F(GoalStateTest, TheJumpLandsTenTimesTheLastInputAheadAndSinksWithBothEvent
   EXPECT_NEAR(Position().x, takeOff.x + 2.5f, 0.05f);
   RunSeconds(0.9);
   EXPECT_TRUE(events.empty());
+  EXPECT_EQ(LayersUnder(*chara), std::vector<int>(LayersUnder(*chara).size(), 8)) << "outlined in the air";
   RunSeconds(0.15);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].Type(), GoalEffectType::WaterFall);
+  for (int layer : LayersUnder(*chara)) EXPECT_NE(layer, 8) << "outlined under the sea";
   EXPECT_NEAR(glm::distance(events[0].Pos(), landing), 0.0f, 1e-5f);
   RunSeconds(0.4);
   ASSERT_EQ(events.size(), 2u);
