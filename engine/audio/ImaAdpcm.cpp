@@ -81,6 +81,12 @@ Result<std::vector<int16_t>> Decode(std::span<const uint8_t> data, int channels,
   if (perBlock == 0)
     return MakeError("IMA ADPCM block of " + std::to_string(blockBytes) + " bytes does not fit " +
                      std::to_string(channels) + " channel(s)");
+  // The count is the file's word: check it against what the data can hold before making room for
+  // it, so a broken header cannot ask for gigabytes.
+  const size_t blocks = data.size() / static_cast<size_t>(blockBytes) + 1;
+  if (frames > blocks * static_cast<size_t>(perBlock))
+    return MakeError("IMA ADPCM data truncated: " + std::to_string(frames) + " samples counted, " +
+                     std::to_string(data.size()) + " bytes of data hold fewer");
   std::vector<int16_t> out(frames * static_cast<size_t>(channels));
   size_t done = 0;  // frames decoded
   for (size_t at = 0; done < frames && at < data.size(); at += static_cast<size_t>(blockBytes)) {

@@ -116,6 +116,7 @@ TEST(ImaAdpcmTest, BrokenFilesAreRefusedWithAReason) {
       {"samples per block not the block's", 20 + 18, {0xf0, 0x01}, 0, "samples (expected 505)"},
       {"block too small for a header", 20 + 12, {2, 0}, 0, "IMA ADPCM block of 2 bytes"},
       {"more samples than the data holds", 48, {0x00, 0x10, 0, 0}, 0, "truncated"},
+      {"a count no data could hold (refused before making room)", 48, {0xff, 0xff, 0xff, 0xff}, 0, "truncated"},
       {"step index out of range", 60 + 2, {89}, 0, "step index 89"},
       {"file cut inside the data", 0, {}, 200, "truncated"},
       {"no fact chunk", 40, {'L', 'I', 'S', 'T'}, 0, "\"fact\""},
