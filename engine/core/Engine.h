@@ -26,6 +26,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/core/Validation.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -96,6 +97,9 @@ class Engine {
   void SetPaused(bool paused);
   bool IsPaused() const { return _paused; }
 
+  // Misuse this engine has reported (engine/core/Validation.h), per code.
+  MisuseReports& Misuses() { return _misuses; }
+
  private:
   void RunPhase(Phase phase);
 
@@ -126,6 +130,7 @@ class Engine {
   std::map<std::type_index, std::unique_ptr<Service>> _services;
   std::vector<ServiceEntry> _serviceOrder;
   std::vector<Service*> _bySlot;  // by ServiceSlotOf<T>(); nullptr: none yet
+  MisuseReports _misuses;
   bool _paused = false;
   bool _resumed = false;
   Engine* _previous = nullptr;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Validation.h"
 
 namespace engine {
 
@@ -27,8 +28,10 @@ class Ref {
       return o ? o->template As<T>() : nullptr;
     }
   }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Reaching through an empty Ref is misuse (test it, or use Get, first): validation names it
+  // (EmptyRefDereference) before the null target is reached.
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool IsSet() const { return _id.index != 0; }  // was given a target, alive or not
   void Reset() { _id = {}; }
@@ -38,6 +41,13 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
  private:
+  T* Checked() const {
+    T* target = Get();
+    ENGINE_VALIDATE(Misuse::EmptyRefDereference, target != nullptr,
+                    _id.index != 0 ? "a Ref whose target was destroyed (or is of another type) was dereferenced"
+                                   : "a Ref that was never set was dereferenced");
+    return target;
+  }
   ObjectId _id;
 };
 

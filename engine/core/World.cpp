@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Validation.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ GameObject* World::CreateSuspended(const SharedName& name, Transform* parent, Sc
 
 void World::Wake(GameObject& root) {
   ++_structureVersion;
+  HookWalk walk(*this);
   // Clear the suspension of the whole tree first, so hooks see a consistent tree. The walk's lists
   // are the world's kept ones, taken for the walk (a hook waking another tree gets fresh ones).
   std::vector<GameObject*> stack, order;
@@ -144,6 +146,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 
 void World::OnActivationChanged(GameObject& object, bool nowActive) {
   ++_structureVersion;
+  HookWalk walk(*this);
   // Walk the part of the subtree whose effective activation follows `object`.
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{&object};
@@ -199,7 +202,38 @@ void World::DestroyImmediate(GameObject* object) {
   if (!object) return;
   std::vector<GameObject*> batch{object};
   TearDownBatch(batch);
+  if (!ENGINE_VALIDATE_ABOUT(Misuse::DestroyImmediateInHookWalk, _hookWalks == 0,
+                             "DestroyImmediate(\"" + object->Name() +
+                                 "\") while hooks run: torn down now, freed when the walk is over (use Destroy)",
+                             object)) {
+    _freeAfterWalk.emplace_back(object);
+    return;
+  }
   DeleteBatch(batch);
+}
+
+void World::FreeAfterWalk() {
+  // Freeing runs destructors, which may destroy more: until nothing is left.
+  while (!_freeAfterWalk.empty()) {
+    std::vector<Ref<GameObject>> pending;
+    pending.swap(_freeAfterWalk);
+    std::vector<GameObject*> objects;
+    for (auto& ref : pending)
+      if (GameObject* g = ref.Get(); g && std::find(objects.begin(), objects.end(), g) == objects.end())
+        objects.push_back(g);
+    DeleteBatch(Uncovered(objects));
+  }
+}
+
+std::vector<GameObject*> World::Uncovered(const std::vector<GameObject*>& objects) {
+  std::vector<GameObject*> roots;
+  for (GameObject* g : objects) {
+    bool covered = false;
+    for (GameObject* p = g->_parent; p && !covered; p = p->_parent)
+      covered = std::find(objects.begin(), objects.end(), p) != objects.end();
+    if (!covered) roots.push_back(g);
+  }
+  return roots;
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {
@@ -342,13 +376,7 @@ void World::EndOfFrame() {
                                     [](Component* c) { return c->_gameObject->_destroyPending; }),
                      components.end());
     // Children that are covered by a parent in the batch are dropped from the list.
-    std::vector<GameObject*> roots;
-    for (GameObject* g : objects) {
-      bool covered = false;
-      for (GameObject* p = g->_parent; p && !covered; p = p->_parent)
-        covered = std::find(objects.begin(), objects.end(), p) != objects.end();
-      if (!covered) roots.push_back(g);
-    }
+    const std::vector<GameObject*> roots = Uncovered(objects);
     TearDownBatch(roots);
     DeleteBatch(roots);
     if (!components.empty()) DestroyComponentsNow(components);
@@ -378,6 +406,7 @@ Status World::LoadSceneNow(const std::string& name) {
 
 template <class F>
 void World::RunHookList(std::vector<Component*>& list, F&& call) {
+  HookWalk walk(*this);
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (!c->_started || c->_destroyPending || !c->IsActiveAndEnabled()) continue;
@@ -386,6 +415,7 @@ void World::RunHookList(std::vector<Component*>& list, F&& call) {
 }
 
 void World::RunStarts() {
+  HookWalk walk(*this);
   for (size_t i = 0; i < _startQueue.size(); ++i) {
     Component* c = _startQueue[i];
     c->_startQueued = false;
@@ -410,6 +440,7 @@ void World::RunLateUpdates() {
   RunHookList(_lateList, [](Component* c) { c->LateUpdate(); });
 }
 void World::RunPause(bool paused) {
+  HookWalk walk(*this);
   for (size_t i = 0; i < _pauseList.size(); ++i) {
     Component* c = _pauseList[i];
     if (c->_destroyPending || !c->IsActiveAndEnabled()) continue;

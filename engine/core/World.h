@@ -42,6 +42,10 @@ class World {
   void DiscardSuspended(GameObject* root);
 
   void Destroy(Object* object);  // deferred to the end of the frame
+  // Tears the object down now (OnDisable, OnDestroy) and frees it. Inside a hook walk (see
+  // HookWalk) it is misuse, named by validation: the object is torn down at once all the same, and
+  // skipped from then on, but freed only when the walk is over, so that no list shrinks under the
+  // walk and no running hook loses its own object.
   void DestroyImmediate(GameObject* object);
   void DontDestroyOnLoad(GameObject& object);
 
@@ -110,6 +114,23 @@ class World {
   size_t LiveComponentCount() const { return _liveComponents; }
   size_t LiveObjectCount() const;
 
+  // Open while the world runs hooks off one of its lists (Start, FixedUpdate, Update, LateUpdate,
+  // application pause) or walks a subtree that it wakes or switches on or off. Walks nest; objects
+  // destroyed immediately inside one are freed when the outermost one closes.
+  class HookWalk {
+   public:
+    explicit HookWalk(World& world) : _world(world) { ++_world._hookWalks; }
+    ~HookWalk() {
+      if (--_world._hookWalks == 0 && !_world._freeAfterWalk.empty()) _world.FreeAfterWalk();
+    }
+    HookWalk(const HookWalk&) = delete;
+    HookWalk& operator=(const HookWalk&) = delete;
+
+   private:
+    World& _world;
+  };
+  bool InHookWalk() const { return _hookWalks > 0; }
+
   // Internal: called by GameObject/Component.
   void OnComponentAttached(Component& component);
   void OnActivationChanged(GameObject& object, bool nowActive);
@@ -126,6 +147,9 @@ class World {
   void Compact(const std::unordered_set<const Component*>& dead);
   void ClearScene(Scene& scene);
   template <class F> void RunHookList(std::vector<Component*>& list, F&& call);
+  void FreeAfterWalk();
+  // The objects of `objects` that have no ancestor among them.
+  static std::vector<GameObject*> Uncovered(const std::vector<GameObject*>& objects);
 
   Engine& _engine;
   TransformChanges _transformChanges;
@@ -143,6 +167,8 @@ class World {
   size_t _liveComponents = 0;
   int _loadCount = 0;
   bool _clearing = false;
+  int _hookWalks = 0;
+  std::vector<Ref<GameObject>> _freeAfterWalk;  // destroyed immediately inside a hook walk
 };
 
 }  // namespace engine

@@ -1,0 +1,207 @@
+// Validation codes: every misuse is named once per engine and code in the log, counted every time,
+// and the engine goes on safely; correct use that looks alike reports nothing. The table lives with
+// the tween tests because this is the lowest test program that reaches every code.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Validation.h"
+#include "engine/platform/Log.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Misuse;
+
+constexpr int kReported = SNOWROLL_VALIDATION ? 1 : 0;  // what one misuse adds to its count
+
+// Records its hooks by its object's name into a shared list.
+class Witness : public engine::Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void Update() override { Put("Update"); }
+  void OnDestroy() override { Put("OnDestroy"); }
+
+ private:
+  void Put(const char* hook) {
+    if (calls) calls->push_back(GetGameObject().Name() + "." + hook);
+  }
+};
+
+// From its Update: destroys `target` at once (it may be its own object), then records itself,
+// which reads freed memory were its object freed under it.
+class Destroyer : public engine::Component {
+ public:
+  engine::GameObject* target = nullptr;
+  std::vector<std::string>* calls = nullptr;
+  void Update() override {
+    if (!target) return;
+    engine::Engine::Current().GetWorld().DestroyImmediate(target);
+    target = nullptr;
+    calls->push_back(GetGameObject().Name() + ".Update");
+  }
+};
+
+class Holder : public engine::Component {
+ public:
+  int value = 3;
+};
+
+class ValidationTest : public testing_support::EngineTest {
+ public:
+  void Frame() { Tick(); }
+  // Destroys what a case left behind, outside of any hook walk.
+  void Clean(std::initializer_list<engine::GameObject*> objects) {
+    for (engine::GameObject* g : objects) World().DestroyImmediate(g);
+  }
+
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  }
+  void TearDown() override {
+    engine::Log::SetSink(nullptr);
+    EngineTest::TearDown();
+  }
+  int Count(Misuse code) { return engine->Misuses().Count(code); }
+
+  std::vector<std::string> lines;
+};
+
+struct MisuseCase {
+  Misuse code;
+  std::string detail;  // a part of the logged line
+  // Commits the misuse once and checks that the engine stayed safe.
+  std::function<void(ValidationTest&)> misuse;
+};
+
+std::vector<MisuseCase> MisuseCases() {
+  return {
+      {Misuse::EmptyRefDereference, "a Ref whose target was destroyed",
+       [](ValidationTest& t) {
+         engine::GameObject* object = engine::CreateGameObject("Gone");
+         engine::Ref<Holder> ref = object->AddComponent<Holder>();
+         EXPECT_EQ(ref->value, 3);  // a live target: nothing to report
+         engine::Destroy(object);
+         t.Frame();
+         EXPECT_EQ(ref.operator->(), nullptr);  // named, then reads as nothing
+       }},
+      {Misuse::EmptyRefDereference, "a Ref that was never set",
+       [](ValidationTest&) {
+         engine::Ref<Holder> never;
+         EXPECT_EQ(never.operator->(), nullptr);
+       }},
+      {Misuse::DestroyImmediateInHookWalk, "DestroyImmediate(\"Victim\") while hooks run",
+       [](ValidationTest& t) {
+         std::vector<std::string> calls;
+         engine::GameObject* victim = engine::CreateGameObject("Victim");  // updates before the destroyer
+         victim->AddComponent<Witness>()->calls = &calls;
+         auto* destroyer = engine::CreateGameObject("Destroyer")->AddComponent<Destroyer>();
+         engine::GameObject* after = engine::CreateGameObject("After");
+         after->AddComponent<Witness>()->calls = &calls;
+         engine::Ref<engine::GameObject> victimRef = victim;
+         destroyer->calls = &calls;
+         t.Frame();  // Start runs
+         calls.clear();
+         destroyer->target = victim;
+         t.Frame();
+         // Torn down at once, and the component after the victim in the update list not skipped.
+         EXPECT_EQ(calls, (std::vector<std::string>{"Victim.Update", "Victim.OnDestroy", "Destroyer.Update", "After.Update"}));
+         EXPECT_FALSE(victimRef);  // freed once the walk was over
+         t.Clean({&destroyer->GetGameObject(), after});
+       }},
+      {Misuse::DestroyImmediateInHookWalk, "DestroyImmediate(\"Destroyer\") while hooks run",
+       [](ValidationTest& t) {
+         std::vector<std::string> calls;
+         auto* destroyer = engine::CreateGameObject("Destroyer")->AddComponent<Destroyer>();
+         engine::GameObject* after = engine::CreateGameObject("After");
+         after->AddComponent<Witness>()->calls = &calls;
+         engine::Ref<engine::GameObject> destroyerRef = &destroyer->GetGameObject();
+         destroyer->calls = &calls;
+         t.Frame();
+         calls.clear();
+         destroyer->target = &destroyer->GetGameObject();  // its own object, from its own Update
+         t.Frame();
+         // It finished its Update on live memory; the next one in the list still ran.
+         EXPECT_EQ(calls, (std::vector<std::string>{"Destroyer.Update", "After.Update"}));
+         EXPECT_FALSE(destroyerRef);
+         t.Clean({after});
+       }},
+  };
+}
+
+TEST_F(ValidationTest, EachMisuseIsNamedOnceAndCountedEveryTime) {
+  for (const MisuseCase& c : MisuseCases()) {
+    const std::string name = engine::MisuseName(c.code);
+    SCOPED_TRACE(name + ": " + c.detail);
+    engine->Misuses().Reset();
+    lines.clear();
+    c.misuse(*this);
+    EXPECT_EQ(Count(c.code), kReported);
+    EXPECT_EQ(engine->Misuses().Total(), kReported) << "another code was reported too";
+    ASSERT_EQ(lines.size(), static_cast<size_t>(kReported));
+    if (kReported) {
+      EXPECT_NE(lines[0].find("VALIDATION: " + name + ": "), std::string::npos) << lines[0];
+      EXPECT_NE(lines[0].find(c.detail), std::string::npos) << lines[0];
+    }
+    c.misuse(*this);  // the same misuse again: counted, not logged again
+    EXPECT_EQ(Count(c.code), 2 * kReported);
+    EXPECT_EQ(lines.size(), static_cast<size_t>(kReported));
+  }
+}
+
+TEST_F(ValidationTest, CorrectUseThatLooksAlikeReportsNothing) {
+  const std::vector<std::pair<const char*, std::function<void(ValidationTest&)>>> cases = {
+      {"an empty Ref tested, compared and read through Get",
+       [](ValidationTest&) {
+         engine::Ref<Holder> ref;
+         EXPECT_FALSE(ref);
+         EXPECT_TRUE(ref == nullptr);
+         EXPECT_EQ(ref.Get(), nullptr);
+       }},
+      {"DestroyImmediate outside the hook walks",
+       [](ValidationTest&) {
+         engine::GameObject* object = engine::CreateGameObject("Now");
+         engine::Ref<engine::GameObject> ref = object;
+         engine::Engine::Current().GetWorld().DestroyImmediate(object);
+         EXPECT_FALSE(ref);  // freed at once
+       }},
+      {"Destroy inside a hook walk",
+       [](ValidationTest& t) {
+         struct SelfDestroy : engine::Component {
+           void Update() override { engine::Destroy(&GetGameObject()); }
+         };
+         engine::Ref<engine::GameObject> ref = engine::CreateGameObject("Later");
+         ref->AddComponent<SelfDestroy>();
+         t.Frame();
+         EXPECT_FALSE(ref);
+       }},
+  };
+  for (const auto& [what, use] : cases) {
+    SCOPED_TRACE(what);
+    use(*this);
+  }
+  EXPECT_EQ(engine->Misuses().Total(), 0);
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ValidationTest, ReportsBelongToTheirEngine) {
+  engine::Ref<Holder> never;
+  (void)never.operator->();
+  {
+    engine::Engine second;  // runs while it lives
+    (void)never.operator->();
+    EXPECT_EQ(second.Misuses().Count(Misuse::EmptyRefDereference), kReported);
+  }
+  EXPECT_EQ(Count(Misuse::EmptyRefDereference), kReported);
+  EXPECT_EQ(lines.size(), static_cast<size_t>(2 * kReported));  // each engine named it once
+}
+
+}  // namespace
