@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Time.h"
+#include "engine/core/Validation.h"
 
 namespace engine {
 
@@ -82,7 +83,7 @@ void AudioSystem::ReleaseVoice(VoiceHandle h) {
 }
 
 void AudioSystem::Play(VoiceHandle h, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-  Voice* v = Find(h);
+  Voice* v = CheckHandle(Find(h), h.IsSet(), "voice", "Play");
   if (!v) return;
   if (clip) ++_clipStarts[clip->File().empty() ? clip->Name() : clip->File()];
   v->clip = std::move(clip);
@@ -121,21 +122,21 @@ void AudioSystem::Resume(VoiceHandle h) {
 }
 
 void AudioSystem::SetVolume(VoiceHandle h, float volume) {
-  Voice* v = Find(h);
+  Voice* v = CheckHandle(Find(h), h.IsSet(), "voice", "SetVolume");
   if (!v) return;
   v->volume = volume;
   if (v->backendVoice >= 0) _backend->SetVolume(v->backendVoice, volume);
 }
 
 void AudioSystem::SetLoop(VoiceHandle h, bool loop) {
-  Voice* v = Find(h);
+  Voice* v = CheckHandle(Find(h), h.IsSet(), "voice", "SetLoop");
   if (!v) return;
   v->loop = loop;
   if (v->backendVoice >= 0) _backend->SetLoop(v->backendVoice, loop);
 }
 
 void AudioSystem::ReleaseWhenDone(VoiceHandle h) {
-  Voice* v = Find(h);
+  Voice* v = CheckHandle(Find(h), h.IsSet(), "voice", "ReleaseWhenDone");
   if (!v) return;
   if (!v->playing)
     ReleaseVoice(h);

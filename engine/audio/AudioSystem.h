@@ -36,6 +36,9 @@ class AudioSystem : public Service {
   void SetBackend(std::unique_ptr<AudioBackend> backend);
   AudioBackend& Backend() { return *_backend; }
 
+  // A voice given back is gone for good: Play, SetVolume, SetLoop and ReleaseWhenDone through its
+  // handle do nothing and are named by validation (StaleHandle); Stop, Pause, Resume, ReleaseVoice
+  // and the questions take a stale handle quietly (a finished one-shot is one).
   VoiceHandle AcquireVoice();
   void ReleaseVoice(VoiceHandle voice);  // stops it; the slot goes back to the free list
 

@@ -10,10 +10,14 @@ namespace engine {
 
 const char* MisuseName(Misuse code) {
   switch (code) {
-    case Misuse::EmptyRefDereference: return "EmptyRefDereference";
-    case Misuse::DestroyImmediateInHookWalk: return "DestroyImmediateInHookWalk";
-    case Misuse::StaleHandle: return "StaleHandle";
-    case Misuse::RefusedSequenceEdit: return "RefusedSequenceEdit";
+    case Misuse::EmptyRefDereference:
+      return "EmptyRefDereference";
+    case Misuse::DestroyImmediateInHookWalk:
+      return "DestroyImmediateInHookWalk";
+    case Misuse::StaleHandle:
+      return "StaleHandle";
+    case Misuse::RefusedSequenceEdit:
+      return "RefusedSequenceEdit";
   }
   return "Unknown";
 }

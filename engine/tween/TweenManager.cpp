@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Validation.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -143,10 +144,33 @@ double TweenManager::TotalLength(const Data& d) const {
   return static_cast<double>(d.duration) * std::max(d.loops, 1);
 }
 
-void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor) {
-  Data* s = Live(sequence);
-  Data* c = Live(tween);
-  if (!s || !c || !s->isSequence || s->started || c == s || c->parent || c->started) return;
+TweenManager::Data* TweenManager::Edited(TweenHandle handle, const char* call) {
+  TweenManager* m = Find();
+  return m ? CheckHandle(m->Live(handle), handle.Index() != 0, "tween", call) : nullptr;
+}
+
+bool TweenManager::SequenceTakes(const Data& s, const char* call, const char* what) {
+  const char* refusal = !s.isSequence ? "it is a tween, not a sequence"
+                        : s.started   ? "the sequence has started"
+                                      : nullptr;
+  return ENGINE_VALIDATE(Misuse::RefusedSequenceEdit, refusal == nullptr,
+                         std::string(call) + " refused (" + refusal + "): " + what + " was not added");
+}
+
+void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor,
+                                 const char* call) {
+  Data* s = Live(sequence);  // the callers checked it
+  Data* c = Edited(tween, call);
+  if (!s || !SequenceTakes(*s, call, "the tween")) return;
+  const char* refusal = !c               ? "no tween was given"
+                        : c == s         ? "a sequence cannot hold itself"
+                        : c->parent != 0 ? "the tween is a part of a sequence already"
+                        : c->started     ? "the tween has started on its own"
+                                         : nullptr;
+  if (!c && tween.Index() != 0) return;  // a stale part: named as such above
+  if (!ENGINE_VALIDATE(Misuse::RefusedSequenceEdit, refusal == nullptr,
+                       std::string(call) + " refused (" + refusal + "): the sequence is unchanged"))
+    return;
   c->parent = sequence.Index();
   Item item;
   item.start = std::max(at, 0.0) + c->delay;  // a part's delay shifts it inside the sequence
@@ -158,6 +182,17 @@ void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tw
   if (moveCursor) s->lastStart = at;
   s->items.push_back(std::move(item));
   std::stable_sort(s->items.begin(), s->items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+}
+
+void TweenManager::AddCallback(Data& s, float at, std::function<void()> callback, const char* call) {
+  if (!SequenceTakes(s, call, "the callback")) return;
+  Item item;
+  item.isCallback = true;
+  item.start = std::max(at, 0.0f);
+  item.callback = std::move(callback);
+  s.duration = std::max(s.duration, item.start);
+  s.items.push_back(std::move(item));
+  std::stable_sort(s.items.begin(), s.items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
 void TweenManager::Update(float seconds) {
@@ -449,20 +484,17 @@ void TweenHandle::Play() {
 }
 
 TweenHandle& TweenHandle::SetEase(Ease ease) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) d->ease = ease;
+  if (auto* d = TweenManager::Edited(*this, "SetEase")) d->ease = ease;
   return *this;
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) d->delay = std::max(seconds, 0.0f);
+  if (auto* d = TweenManager::Edited(*this, "SetDelay")) d->delay = std::max(seconds, 0.0f);
   return *this;
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) {
+  if (auto* d = TweenManager::Edited(*this, "SetLoops")) {
     d->loops = loops < 0 ? -1 : loops;
     d->loopType = type;
   }
@@ -470,67 +502,53 @@ TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
 }
 
 TweenHandle& TweenHandle::SetLink(GameObject& owner) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) d->link = &owner;
+  if (auto* d = TweenManager::Edited(*this, "SetLink")) d->link = &owner;
   return *this;
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) d->onUpdate = std::move(callback);
+  if (auto* d = TweenManager::Edited(*this, "OnUpdate")) d->onUpdate = std::move(callback);
   return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) d->onComplete = std::move(callback);
+  if (auto* d = TweenManager::Edited(*this, "OnComplete")) d->onComplete = std::move(callback);
   return *this;
 }
 
 TweenHandle& TweenHandle::Append(TweenHandle tween) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) m->AddToSequence(*this, d->duration, tween, true);
+  if (auto* d = TweenManager::Edited(*this, "Append"))
+    TweenManager::Find()->AddToSequence(*this, d->duration, tween, true, "Append");
   return *this;
 }
 
 TweenHandle& TweenHandle::Join(TweenHandle tween) {
-  auto* m = TweenManager::Find();
-  if (auto* d = m ? m->Live(*this) : nullptr) m->AddToSequence(*this, d->lastStart, tween, false);
+  if (auto* d = TweenManager::Edited(*this, "Join"))
+    TweenManager::Find()->AddToSequence(*this, d->lastStart, tween, false, "Join");
   return *this;
 }
 
 TweenHandle& TweenHandle::Insert(float atSeconds, TweenHandle tween) {
-  auto* m = TweenManager::Find();
-  if (m) m->AddToSequence(*this, atSeconds, tween, true);
+  if (TweenManager::Edited(*this, "Insert"))
+    TweenManager::Find()->AddToSequence(*this, atSeconds, tween, true, "Insert");
   return *this;
 }
 
 TweenHandle& TweenHandle::InsertCallback(float atSeconds, std::function<void()> callback) {
-  auto* m = TweenManager::Find();
-  auto* d = m ? m->Live(*this) : nullptr;
-  if (!d || !d->isSequence || d->started) return *this;
-  TweenManager::Item item;
-  item.isCallback = true;
-  item.start = std::max(atSeconds, 0.0f);
-  item.callback = std::move(callback);
-  d->duration = std::max(d->duration, item.start);
-  d->items.push_back(std::move(item));
-  std::stable_sort(d->items.begin(), d->items.end(),
-                   [](const TweenManager::Item& a, const TweenManager::Item& b) { return a.start < b.start; });
+  if (auto* d = TweenManager::Edited(*this, "InsertCallback"))
+    TweenManager::AddCallback(*d, atSeconds, std::move(callback), "InsertCallback");
   return *this;
 }
 
 TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback) {
-  auto* m = TweenManager::Find();
-  auto* d = m ? m->Live(*this) : nullptr;
-  if (!d) return *this;
-  return InsertCallback(static_cast<float>(d->duration), std::move(callback));
+  if (auto* d = TweenManager::Edited(*this, "AppendCallback"))
+    TweenManager::AddCallback(*d, static_cast<float>(d->duration), std::move(callback), "AppendCallback");
+  return *this;
 }
 
 TweenHandle& TweenHandle::AppendInterval(float seconds) {
-  auto* m = TweenManager::Find();
-  auto* d = m ? m->Live(*this) : nullptr;
-  if (d && d->isSequence && !d->started) d->duration += std::max(seconds, 0.0f);
+  auto* d = TweenManager::Edited(*this, "AppendInterval");
+  if (d && TweenManager::SequenceTakes(*d, "AppendInterval", "the interval")) d->duration += std::max(seconds, 0.0f);
   return *this;
 }
 

@@ -48,7 +48,13 @@ class TweenManager : public Service {
   Data* At(uint32_t index);
   void Free(uint32_t index);
   void Kill(uint32_t index, bool complete);
-  void AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor);
+  // The live tween behind a handle a setter or edit goes through; a stale handle is named by
+  // validation (StaleHandle). `call` names the setter in that report.
+  static Data* Edited(TweenHandle handle, const char* call);
+  // Whether sequence `s` still takes `what` (a refused edit is named: RefusedSequenceEdit).
+  static bool SequenceTakes(const Data& s, const char* call, const char* what);
+  void AddToSequence(TweenHandle sequence, double at, TweenHandle tween, bool moveCursor, const char* call);
+  static void AddCallback(Data& sequence, float at, std::function<void()> callback, const char* call);
   bool LinkAlive(const Data& d) const;
 
   // Playing.

@@ -13,6 +13,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Validation.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -53,9 +55,15 @@ class Holder : public engine::Component {
   int value = 3;
 };
 
+// A tween of a float that outlives the case's own locals.
+engine::TweenHandle TweenOf(std::shared_ptr<float> value, float end, float duration) {
+  return engine::TweenTo([value] { return *value; }, [value](float v) { *value = v; }, end, duration);
+}
+
 class ValidationTest : public testing_support::EngineTest {
  public:
   void Frame() { Tick(); }
+  void Frames(int n) { Tick(n); }
   // Destroys what a case left behind, outside of any hook walk.
   void Clean(std::initializer_list<engine::GameObject*> objects) {
     for (engine::GameObject* g : objects) World().DestroyImmediate(g);
@@ -113,7 +121,8 @@ std::vector<MisuseCase> MisuseCases() {
          destroyer->target = victim;
          t.Frame();
          // Torn down at once, and the component after the victim in the update list not skipped.
-         EXPECT_EQ(calls, (std::vector<std::string>{"Victim.Update", "Victim.OnDestroy", "Destroyer.Update", "After.Update"}));
+         EXPECT_EQ(calls,
+                   (std::vector<std::string>{"Victim.Update", "Victim.OnDestroy", "Destroyer.Update", "After.Update"}));
          EXPECT_FALSE(victimRef);  // freed once the walk was over
          t.Clean({&destroyer->GetGameObject(), after});
        }},
@@ -133,6 +142,44 @@ std::vector<MisuseCase> MisuseCases() {
          EXPECT_EQ(calls, (std::vector<std::string>{"Destroyer.Update", "After.Update"}));
          EXPECT_FALSE(destroyerRef);
          t.Clean({after});
+       }},
+      {Misuse::StaleHandle, "OnComplete through the handle of a tween that ended",
+       [](ValidationTest& t) {
+         auto value = std::make_shared<float>(0.0f);
+         engine::TweenHandle ended = TweenOf(value, 1.0f, 0.0f);
+         t.Frames(2);  // a zero-length tween ends on its first advance
+         ASSERT_FALSE(ended.IsActive());
+         engine::TweenHandle next = TweenOf(value, 2.0f, 0.1f);  // takes the freed slot
+         bool fired = false;
+         ended.OnComplete([&fired] { fired = true; });  // reaches nothing
+         t.Frames(10);
+         EXPECT_FALSE(next.IsActive());
+         EXPECT_FALSE(fired);
+         EXPECT_FLOAT_EQ(*value, 2.0f);
+       }},
+      {Misuse::RefusedSequenceEdit, "Append refused (the sequence has started)",
+       [](ValidationTest& t) {
+         auto value = std::make_shared<float>(0.0f), late = std::make_shared<float>(0.0f);
+         engine::TweenHandle sequence = engine::CreateSequence().Append(TweenOf(value, 1.0f, 0.5f));
+         t.Frames(2);
+         const float before = sequence.Duration();
+         engine::TweenHandle part = TweenOf(late, 1.0f, 0.1f);
+         sequence.Append(part);
+         EXPECT_FLOAT_EQ(sequence.Duration(), before);
+         t.Frames(10);
+         EXPECT_FLOAT_EQ(*late, 1.0f);  // refused, it played on its own
+         t.Frames(30);
+         EXPECT_FALSE(sequence.IsActive());
+       }},
+      {Misuse::RefusedSequenceEdit, "AppendCallback refused (it is a tween, not a sequence)",
+       [](ValidationTest& t) {
+         auto value = std::make_shared<float>(0.0f);
+         bool fired = false;
+         engine::TweenHandle tween = TweenOf(value, 1.0f, 0.1f).AppendCallback([&fired] { fired = true; });
+         t.Frames(10);
+         EXPECT_FALSE(tween.IsActive());
+         EXPECT_FALSE(fired);
+         EXPECT_FLOAT_EQ(*value, 1.0f);
        }},
   };
 }
@@ -182,6 +229,31 @@ TEST_F(ValidationTest, CorrectUseThatLooksAlikeReportsNothing) {
          ref->AddComponent<SelfDestroy>();
          t.Frame();
          EXPECT_FALSE(ref);
+       }},
+      {"asking, pausing and killing through the handle of an ended tween",
+       [](ValidationTest& t) {
+         auto value = std::make_shared<float>(0.0f);
+         engine::TweenHandle ended = TweenOf(value, 1.0f, 0.0f);
+         t.Frames(2);
+         EXPECT_FALSE(ended.IsActive());
+         EXPECT_FALSE(ended.IsPlaying());
+         EXPECT_EQ(ended.Duration(), 0.0f);
+         ended.Pause();
+         ended.Kill();
+       }},
+      {"setters on the null handle",
+       [](ValidationTest&) { engine::TweenHandle().SetEase(engine::Ease::Linear).SetDelay(1.0f).Append({}); }},
+      {"a sequence built before it starts",
+       [](ValidationTest& t) {
+         auto value = std::make_shared<float>(0.0f);
+         bool fired = false;
+         engine::TweenHandle sequence =
+             engine::CreateSequence().Append(TweenOf(value, 1.0f, 0.1f)).AppendInterval(0.1f).AppendCallback([&fired] {
+               fired = true;
+             });
+         t.Frames(20);
+         EXPECT_FALSE(sequence.IsActive());
+         EXPECT_TRUE(fired);
        }},
   };
   for (const auto& [what, use] : cases) {
