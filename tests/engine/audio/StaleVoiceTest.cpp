@@ -11,8 +11,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Validation.h"
-#include "engine/platform/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -20,15 +20,8 @@ using engine::Misuse;
 
 class StaleVoiceTest : public testing_support::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  void TearDown() override {
-    engine::Log::SetSink(nullptr);
-    EngineTest::TearDown();
-  }
-  std::vector<std::string> lines;
+  testing_support::LogCapture log;
+  std::vector<std::string>& lines = log.lines;
 };
 
 TEST_F(StaleVoiceTest, CallsThroughAGivenBackVoiceNeverReachItsSuccessor) {

@@ -12,10 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Validation.h"
-#include "engine/platform/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -62,25 +62,17 @@ engine::TweenHandle TweenOf(std::shared_ptr<float> value, float end, float durat
 
 class ValidationTest : public testing_support::EngineTest {
  public:
-  void Frame() { Tick(); }
-  void Frames(int n) { Tick(n); }
+  using EngineTest::Tick;
   // Destroys what a case left behind, outside of any hook walk.
   void Clean(std::initializer_list<engine::GameObject*> objects) {
     for (engine::GameObject* g : objects) World().DestroyImmediate(g);
   }
 
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  void TearDown() override {
-    engine::Log::SetSink(nullptr);
-    EngineTest::TearDown();
-  }
   int Count(Misuse code) { return engine->Misuses().Count(code); }
 
-  std::vector<std::string> lines;
+  testing_support::LogCapture log;
+  std::vector<std::string>& lines = log.lines;
 };
 
 struct MisuseCase {
@@ -98,7 +90,7 @@ std::vector<MisuseCase> MisuseCases() {
          engine::Ref<Holder> ref = object->AddComponent<Holder>();
          EXPECT_EQ(ref->value, 3);  // a live target: nothing to report
          engine::Destroy(object);
-         t.Frame();
+         t.Tick();
          EXPECT_EQ(ref.operator->(), nullptr);  // named, then reads as nothing
        }},
       {Misuse::EmptyRefDereference, "a Ref that was never set",
@@ -116,10 +108,10 @@ std::vector<MisuseCase> MisuseCases() {
          after->AddComponent<Witness>()->calls = &calls;
          engine::Ref<engine::GameObject> victimRef = victim;
          destroyer->calls = &calls;
-         t.Frame();  // Start runs
+         t.Tick();  // Start runs
          calls.clear();
          destroyer->target = victim;
-         t.Frame();
+         t.Tick();
          // Torn down at once, and the component after the victim in the update list not skipped.
          EXPECT_EQ(calls,
                    (std::vector<std::string>{"Victim.Update", "Victim.OnDestroy", "Destroyer.Update", "After.Update"}));
@@ -134,10 +126,10 @@ std::vector<MisuseCase> MisuseCases() {
          after->AddComponent<Witness>()->calls = &calls;
          engine::Ref<engine::GameObject> destroyerRef = &destroyer->GetGameObject();
          destroyer->calls = &calls;
-         t.Frame();
+         t.Tick();
          calls.clear();
          destroyer->target = &destroyer->GetGameObject();  // its own object, from its own Update
-         t.Frame();
+         t.Tick();
          // It finished its Update on live memory; the next one in the list still ran.
          EXPECT_EQ(calls, (std::vector<std::string>{"Destroyer.Update", "After.Update"}));
          EXPECT_FALSE(destroyerRef);
@@ -147,12 +139,12 @@ std::vector<MisuseCase> MisuseCases() {
        [](ValidationTest& t) {
          auto value = std::make_shared<float>(0.0f);
          engine::TweenHandle ended = TweenOf(value, 1.0f, 0.0f);
-         t.Frames(2);  // a zero-length tween ends on its first advance
+         t.Tick(2);  // a zero-length tween ends on its first advance
          ASSERT_FALSE(ended.IsActive());
          engine::TweenHandle next = TweenOf(value, 2.0f, 0.1f);  // takes the freed slot
          bool fired = false;
          ended.OnComplete([&fired] { fired = true; });  // reaches nothing
-         t.Frames(10);
+         t.Tick(10);
          EXPECT_FALSE(next.IsActive());
          EXPECT_FALSE(fired);
          EXPECT_FLOAT_EQ(*value, 2.0f);
@@ -161,14 +153,14 @@ std::vector<MisuseCase> MisuseCases() {
        [](ValidationTest& t) {
          auto value = std::make_shared<float>(0.0f), late = std::make_shared<float>(0.0f);
          engine::TweenHandle sequence = engine::CreateSequence().Append(TweenOf(value, 1.0f, 0.5f));
-         t.Frames(2);
+         t.Tick(2);
          const float before = sequence.Duration();
          engine::TweenHandle part = TweenOf(late, 1.0f, 0.1f);
          sequence.Append(part);
          EXPECT_FLOAT_EQ(sequence.Duration(), before);
-         t.Frames(10);
+         t.Tick(10);
          EXPECT_FLOAT_EQ(*late, 1.0f);  // refused, it played on its own
-         t.Frames(30);
+         t.Tick(30);
          EXPECT_FALSE(sequence.IsActive());
        }},
       {Misuse::RefusedSequenceEdit, "AppendCallback refused (it is a tween, not a sequence)",
@@ -176,7 +168,7 @@ std::vector<MisuseCase> MisuseCases() {
          auto value = std::make_shared<float>(0.0f);
          bool fired = false;
          engine::TweenHandle tween = TweenOf(value, 1.0f, 0.1f).AppendCallback([&fired] { fired = true; });
-         t.Frames(10);
+         t.Tick(10);
          EXPECT_FALSE(tween.IsActive());
          EXPECT_FALSE(fired);
          EXPECT_FLOAT_EQ(*value, 1.0f);
@@ -227,14 +219,14 @@ TEST_F(ValidationTest, CorrectUseThatLooksAlikeReportsNothing) {
          };
          engine::Ref<engine::GameObject> ref = engine::CreateGameObject("Later");
          ref->AddComponent<SelfDestroy>();
-         t.Frame();
+         t.Tick();
          EXPECT_FALSE(ref);
        }},
       {"asking, pausing and killing through the handle of an ended tween",
        [](ValidationTest& t) {
          auto value = std::make_shared<float>(0.0f);
          engine::TweenHandle ended = TweenOf(value, 1.0f, 0.0f);
-         t.Frames(2);
+         t.Tick(2);
          EXPECT_FALSE(ended.IsActive());
          EXPECT_FALSE(ended.IsPlaying());
          EXPECT_EQ(ended.Duration(), 0.0f);
@@ -251,7 +243,7 @@ TEST_F(ValidationTest, CorrectUseThatLooksAlikeReportsNothing) {
              engine::CreateSequence().Append(TweenOf(value, 1.0f, 0.1f)).AppendInterval(0.1f).AppendCallback([&fired] {
                fired = true;
              });
-         t.Frames(20);
+         t.Tick(20);
          EXPECT_FALSE(sequence.IsActive());
          EXPECT_TRUE(fired);
        }},
