@@ -17,69 +17,58 @@ AudioSystem::AudioSystem(Engine& engine) : _engine(engine), _backend(std::make_u
 
 AudioSystem::~AudioSystem() {
   _engine.RemovePhase(_phaseId);
-  for (auto& v : _voices)
+  DestroyBackendVoices();
+}
+
+void AudioSystem::DestroyBackendVoices() {
+  _voices.ForEach([&](VoiceHandle, Voice& v) {
     if (v.backendVoice >= 0) _backend->DestroyVoice(v.backendVoice);
+    v.backendVoice = -1;
+  });
+  for (int spare : _spareBackendVoices) _backend->DestroyVoice(spare);
+  _spareBackendVoices.clear();
 }
 
 AudioSystem& AudioSystem::Of() { return Engine::Current().Of<AudioSystem>(); }
 
-AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) {
-  if (h.index == 0 || h.index > _voices.size()) return nullptr;
-  Voice& v = _voices[h.index - 1];
-  return v.inUse && v.generation == h.generation ? &v : nullptr;
-}
+AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) { return _voices.Find(h); }
 const AudioSystem::Voice* AudioSystem::Find(VoiceHandle h) const {
   return const_cast<AudioSystem*>(this)->Find(h);
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
-  for (auto& v : _voices)
-    if (v.backendVoice >= 0) {
-      _backend->DestroyVoice(v.backendVoice);
-      v.backendVoice = -1;
-    }
+  DestroyBackendVoices();
   _backend = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
   _backend->SetMasterVolume(_masterVolume);
   // Voices in use come back on the new device; a playing one restarts its clip there.
-  for (auto& v : _voices) {
-    if (!v.inUse) continue;
+  _voices.ForEach([&](VoiceHandle, Voice& v) {
     v.backendVoice = _backend->CreateVoice();
     if (v.backendVoice >= 0 && v.playing) {
       _backend->Play(v.backendVoice, v.clip, v.volume, v.loop);
       if (v.paused) _backend->Pause(v.backendVoice);
     }
-  }
+  });
 }
 
 VoiceHandle AudioSystem::AcquireVoice() {
-  uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
+  Voice v;
+  if (!_spareBackendVoices.empty()) {  // a released voice's device voice is reused, never leaked
+    v.backendVoice = _spareBackendVoices.back();
+    _spareBackendVoices.pop_back();
   } else {
-    _voices.push_back(Voice{});
-    index = static_cast<uint32_t>(_voices.size());
+    v.backendVoice = _backend->CreateVoice();
   }
-  Voice& v = _voices[index - 1];
-  v.inUse = true;
-  v.clip.reset();
-  v.playing = v.paused = v.releaseWhenDone = false;
-  v.position = 0.0;
-  v.volume = 1.0f;
-  v.loop = false;
-  if (v.backendVoice < 0) v.backendVoice = _backend->CreateVoice();  // reused slots keep theirs
-  return {index, v.generation};
+  return _voices.Create(std::move(v));
 }
 
 void AudioSystem::ReleaseVoice(VoiceHandle h) {
   Voice* v = Find(h);
   if (!v) return;
-  if (v->backendVoice >= 0) _backend->Stop(v->backendVoice);
-  v->inUse = false;
-  v->clip.reset();
-  v->playing = v->paused = false;
-  ++v->generation;  // old handles stay invalid for ever
-  _free.push_back(h.index);
+  if (v->backendVoice >= 0) {
+    _backend->Stop(v->backendVoice);
+    _spareBackendVoices.push_back(v->backendVoice);
+  }
+  _voices.Destroy(h);  // old handles stay invalid for ever
 }
 
 void AudioSystem::Play(VoiceHandle h, std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
@@ -164,28 +153,23 @@ void AudioSystem::SetMasterVolume(float volume) {
   _backend->SetMasterVolume(_masterVolume);
 }
 
-size_t AudioSystem::VoicesInUse() const {
-  return static_cast<size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.inUse; }));
-}
-
 void AudioSystem::Advance(double seconds) {
   if (!(seconds > 0.0)) return;
-  for (uint32_t i = 0; i < _voices.size(); ++i) {
-    Voice& v = _voices[i];
-    if (!v.inUse || !v.playing || v.paused || !v.clip) continue;
+  _voices.ForEach([&](VoiceHandle h, Voice& v) {
+    if (!v.playing || v.paused || !v.clip) return;
     const double length = v.clip->Length();
     v.position += seconds;
     if (v.loop) {
       v.position = length > 0.0 ? std::fmod(v.position, length) : 0.0;
-      continue;
+      return;
     }
     if (v.position >= length) {
       v.playing = false;
       v.position = 0.0;
       if (v.backendVoice >= 0) _backend->Stop(v.backendVoice);
-      if (v.releaseWhenDone) ReleaseVoice({i + 1, v.generation});
+      if (v.releaseWhenDone) ReleaseVoice(h);
     }
-  }
+  });
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -64,16 +65,14 @@ class AudioSystem : public Service {
   void SetMasterVolume(float volume);
   float MasterVolume() const { return _masterVolume; }
 
-  size_t VoiceSlotCount() const { return _voices.size(); }  // slots ever made
-  size_t VoicesInUse() const;
+  size_t VoiceSlotCount() const { return _voices.SlotCount(); }  // slots ever made
+  size_t VoicesInUse() const { return _voices.Count(); }
 
   // Moves every playing voice on by `seconds` of game time (the frame phase calls it).
   void Advance(double seconds);
 
  private:
   struct Voice {
-    uint32_t generation = 1;
-    bool inUse = false;
     int backendVoice = -1;
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;
@@ -85,13 +84,14 @@ class AudioSystem : public Service {
   };
   Voice* Find(VoiceHandle voice);
   const Voice* Find(VoiceHandle voice) const;
+  void DestroyBackendVoices();  // of the current device, live and spare
 
   Engine& _engine;
   int _phaseId = 0;
   std::map<std::string, int> _clipStarts;
   std::unique_ptr<AudioBackend> _backend;
-  std::vector<Voice> _voices;
-  std::vector<uint32_t> _free;
+  SlotPool<Voice, VoiceHandle> _voices;
+  std::vector<int> _spareBackendVoices;  // of released voices, handed to the next ones
   float _masterVolume = 1.0f;
 };
 

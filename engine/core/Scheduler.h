@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Service.h"
+#include "engine/core/SlotPool.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ class Scheduler : public Service {
   // Moves the clock on; every callback whose time falls inside the step runs, in time order.
   void Advance(double seconds);
   double Now() const { return _now; }
-  size_t PendingCount() const;
+  size_t PendingCount() const { return _entries.Count(); }
 
   // The engine's scheduler (game time); always there.
   static Scheduler& Of(Engine& engine);
@@ -41,12 +42,9 @@ class Scheduler : public Service {
   struct Entry {
     double due = 0;
     uint64_t order = 0;
-    uint32_t generation = 1;
-    bool pending = false;
     std::function<void()> callback;
   };
-  std::vector<Entry> _entries;
-  std::vector<uint32_t> _free;
+  SlotPool<Entry, TimerHandle> _entries;
   double _now = 0;
   uint64_t _order = 0;
 };

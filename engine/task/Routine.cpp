@@ -1,4 +1,4 @@
-// RoutineService: one list of running routines, stepped once per frame phase in start order.
+// RoutineService: running routines in a slot pool, stepped once per frame phase by slot.
 #include "engine/task/Routine.h"
 
 #include <algorithm>
@@ -14,8 +14,9 @@ RoutineService::RoutineService(Engine& engine) : _engine(engine) {
 
 RoutineService::~RoutineService() {
   _engine.RemovePhase(_phaseId);
-  for (auto& e : _entries)
+  _entries.ForEach([](RoutineHandle, Entry& e) {
     if (e.running && e.frame) e.frame.destroy();
+  });
 }
 
 bool RoutineService::OwnerCanRun(const Entry& e) const {
@@ -33,92 +34,79 @@ void RoutineService::Schedule(Entry& e) {
 RoutineHandle RoutineService::Start(Component& owner, Routine routine) {
   Routine::Handle frame = routine.Release();
   if (!frame) return {};
-  size_t slot = 0;
-  while (slot < _entries.size() && (_entries[slot].running || _entries[slot].resuming)) ++slot;
-  if (slot == _entries.size()) _entries.push_back({});
-  Entry& e = _entries[slot];
-  e.frame = frame;
-  e.owner = &owner;
-  e.running = true;
-  const RoutineHandle handle{static_cast<uint32_t>(slot + 1), e.generation};
-  Resume(static_cast<uint32_t>(slot));  // the first step runs now
-  Entry& again = _entries[slot];  // the first step may have started other routines
-  if (!again.running || again.generation != handle.generation) return handle;
-  if (again.frame.done()) {
-    End(static_cast<uint32_t>(slot));
+  Entry entry;
+  entry.frame = frame;
+  entry.owner = &owner;
+  entry.running = true;
+  const RoutineHandle handle = _entries.Create(std::move(entry));
+  ++_running;
+  Resume(handle);  // the first step runs now
+  Entry* e = _entries.Find(handle);  // the first step may have stopped it, or started others
+  if (!e || !e->running) return handle;
+  if (e->frame.done()) {
+    End(handle);
   } else {
-    Schedule(again);
+    Schedule(*e);
   }
   return handle;
 }
 
-void RoutineService::Resume(uint32_t slot) {
-  _entries[slot].resuming = true;
-  Routine::Handle frame = _entries[slot].frame;
+void RoutineService::Resume(RoutineHandle handle) {
+  Entry* e = _entries.Find(handle);
+  e->resuming = true;
+  Routine::Handle frame = e->frame;
   frame.resume();
-  Entry& e = _entries[slot];  // the step may have started routines (the list may have grown)
-  e.resuming = false;
-  if (e.destroyAfterStep) {
-    e.destroyAfterStep = false;
-    e.frame = {};
+  e = _entries.Find(handle);  // the step may have started routines (the pool may have grown)
+  e->resuming = false;
+  if (!e->running) {  // stopped from inside its own step: the frame goes now, then the slot
+    _entries.Destroy(handle);
     frame.destroy();
   }
 }
 
-void RoutineService::End(uint32_t slot) {
-  Entry& e = _entries[slot];
-  if (!e.running) return;
-  e.running = false;
-  e.owner.Reset();
-  ++e.generation;
-  if (e.resuming) {  // a frame cannot be destroyed while it runs: after its step
-    e.destroyAfterStep = true;
-    return;
-  }
-  auto frame = std::exchange(e.frame, {});
+void RoutineService::End(RoutineHandle handle) {
+  Entry* e = _entries.Find(handle);
+  if (!e || !e->running) return;
+  e->running = false;
+  --_running;
+  e->owner.Reset();
+  if (e->resuming) return;  // a frame cannot be destroyed while it runs: Resume ends it after its step
+  Routine::Handle frame = e->frame;
+  _entries.Destroy(handle);  // every handle to it stays invalid for good
   if (frame) frame.destroy();
 }
 
-void RoutineService::Stop(RoutineHandle h) {
-  if (IsRunning(h)) End(h.index - 1);
-}
+void RoutineService::Stop(RoutineHandle h) { End(h); }
 
 void RoutineService::StopAll(Component& owner) {
-  for (uint32_t i = 0; i < _entries.size(); ++i)
-    if (_entries[i].running && _entries[i].owner.Get() == &owner) End(i);
+  for (uint32_t i = _entries.Begin(); i < _entries.End(); ++i)
+    if (const Entry* e = _entries.At(i); e && e->running && e->owner.Get() == &owner) End(_entries.HandleAt(i));
 }
 
 bool RoutineService::IsRunning(RoutineHandle h) const {
-  if (h.index == 0 || h.index > _entries.size()) return false;
-  const Entry& e = _entries[h.index - 1];
-  return e.running && e.generation == h.generation;
-}
-
-size_t RoutineService::RunningCount() const {
-  return std::count_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.running; });
+  const Entry* e = _entries.Find(h);
+  return e && e->running;
 }
 
 void RoutineService::Step() {
   const auto& time = _engine.GetTime();
-  const size_t count = _entries.size();  // routines started during this walk wait for the next frame
-  for (uint32_t i = 0; i < count; ++i) {
-    if (!_entries[i].running) continue;
-    if (!OwnerCanRun(_entries[i])) {
-      End(i);
-      continue;
+  // Routines started during this walk wait for the next frame (ForEach leaves them out).
+  _entries.ForEach([&](RoutineHandle h, Entry& e) {
+    if (!e.running) return;
+    if (!OwnerCanRun(e)) {
+      End(h);
+      return;
     }
-    Entry& e = _entries[i];
-    if (time.frameCount < e.dueFrame) continue;
-    if (e.frame.promise().wait == Routine::Wait::Seconds && time.time + 1e-9 < e.dueTime) continue;
-    const uint32_t generation = e.generation;
-    Resume(i);
-    Entry& after = _entries[i];
-    if (!after.running || after.generation != generation) continue;  // stopped from inside
-    if (after.frame.done())
-      End(i);
+    if (time.frameCount < e.dueFrame) return;
+    if (e.frame.promise().wait == Routine::Wait::Seconds && time.time + 1e-9 < e.dueTime) return;
+    Resume(h);  // `e` may move from here on
+    Entry* after = _entries.Find(h);
+    if (!after || !after->running) return;  // stopped from inside
+    if (after->frame.done())
+      End(h);
     else
-      Schedule(after);
-  }
+      Schedule(*after);
+  });
 }
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {

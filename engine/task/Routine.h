@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SlotPool.h"
 #include "engine/task/Coroutine.h"
 
 namespace engine {
@@ -81,27 +82,28 @@ class RoutineService : public Service {
   void Stop(RoutineHandle handle);
   void StopAll(Component& owner);
   bool IsRunning(RoutineHandle handle) const;
-  size_t RunningCount() const;
+  size_t RunningCount() const { return _running; }
 
  private:
   struct Entry {
     Routine::Handle frame;
     Ref<Component> owner;
-    uint32_t generation = 1;
     long dueFrame = 0;
     double dueTime = 0;
-    bool running = false;
-    bool resuming = false;        // its step is running right now
-    bool destroyAfterStep = false;  // stopped from inside its own step
+    bool running = false;   // false once stopped or done (its slot may still be held, see Resume)
+    bool resuming = false;  // its step is running right now
   };
-  void Resume(uint32_t slot);
+  void Resume(RoutineHandle handle);
   void Step();
   void Schedule(Entry& e);
-  void End(uint32_t slot);
+  void End(RoutineHandle handle);
   bool OwnerCanRun(const Entry& e) const;
 
   Engine& _engine;
-  std::vector<Entry> _entries;
+  // A routine stopped inside its own step keeps its slot until the step returns (its frame cannot
+  // be destroyed while it runs), so nothing started meanwhile takes the slot under it.
+  SlotPool<Entry, RoutineHandle> _entries;
+  size_t _running = 0;
   int _phaseId = 0;
 };
 

@@ -21,7 +21,8 @@ enum class LoopType {
 class TweenHandle {
  public:
   TweenHandle() = default;
-  TweenHandle(uint32_t index, uint32_t generation) : _index(index), _generation(generation) {}
+  TweenHandle(uint32_t index, uint32_t generation, uint32_t owner)
+      : _index(index), _generation(generation), _owner(owner) {}
 
   bool IsActive() const;
   bool IsPlaying() const;
@@ -54,11 +55,13 @@ class TweenHandle {
 
   uint32_t Index() const { return _index; }
   uint32_t Generation() const { return _generation; }
+  uint32_t Owner() const { return _owner; }  // the number of the manager that made it
   bool operator==(const TweenHandle&) const = default;
 
  private:
   uint32_t _index = 0;  // 0: no tween
   uint32_t _generation = 0;
+  uint32_t _owner = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
-// TweenManager: tweens live in slots whose generation moves on every time a slot is freed (one
-// counter for the whole process, so a handle from an earlier engine never matches). A sequence
+// TweenManager: tweens live in a slot pool (generation-checked); a handle also names the manager
+// that made it, so a handle from an earlier engine never matches a tween of a later one. A sequence
 // plays its parts by its own clock: each part is set to the sequence time minus its start, in
 // segments cut at every part start, part end and callback time, so everything inside one long
 // frame happens in time order.
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Validation.h"
@@ -15,7 +16,7 @@
 
 namespace engine {
 namespace {
-uint32_t gNextGeneration = 1;
+uint32_t gManagers = 0;  // numbers the managers, so handles of different engines never mix
 constexpr double kEpsilon = 1e-6;  // seconds; float durations carry about this much error
 constexpr double kForever = std::numeric_limits<double>::infinity();
 }  // namespace
@@ -23,21 +24,17 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 struct TweenManager::Item {
   bool isCallback = false;
   double start = 0;
-  uint32_t child = 0;  // slot index + 1 of the part
-  uint32_t childGeneration = 0;
+  SlotId child;  // the part
   std::function<void()> callback;
   bool fired = false;  // callback fired / part completed, in this loop
   bool begun = false;  // part has read its start value
 };
 
 struct TweenManager::Data {
-  uint32_t generation = 0;
-  bool active = false;
   bool isSequence = false;
   bool paused = false;
   bool started = false;
   uint32_t parent = 0;  // slot index + 1 of the sequence that plays it
-  uint64_t born = 0;
   double duration = 0;
   float delay = 0;
   Ease ease = Ease::Unset;
@@ -56,11 +53,7 @@ struct TweenManager::Data {
   double elapsed = 0;
 };
 
-namespace {
-uint64_t gPass = 0;
-}
-
-TweenManager::TweenManager(Engine& engine) : _engine(engine) {
+TweenManager::TweenManager(Engine& engine) : _engine(engine), _serial(++gManagers) {
   _phaseId = engine.AddPhase(Phase::Tween, PhaseOrder::kTweens, [this] { Update(_engine.GetTime().deltaTime); });
 }
 
@@ -77,24 +70,19 @@ TweenManager* TweenManager::Find() {
 }
 
 TweenHandle TweenManager::CreateTween(float duration, std::function<bool()> begin, std::function<bool(float)> apply) {
-  uint32_t index;
-  if (!_free.empty()) {
-    index = _free.back();
-    _free.pop_back();
+  std::unique_ptr<Data> data;
+  if (!_spare.empty()) {  // the data of ended tweens is used again (already reset)
+    data = std::move(_spare.back());
+    _spare.pop_back();
   } else {
-    _slots.push_back(std::make_unique<Data>());
-    index = static_cast<uint32_t>(_slots.size());
+    data = std::make_unique<Data>();
   }
-  Data& d = *_slots[index - 1];
-  d = Data{};
-  d.generation = gNextGeneration++;
-  d.active = true;
-  d.born = gPass;
+  Data& d = *data;
   d.duration = std::max(duration, 0.0f);
   d.begin = std::move(begin);
   d.apply = std::move(apply);
-  ++_activeCount;
-  return TweenHandle(index, d.generation);
+  const SlotId slot = _slots.Create(std::move(data));
+  return TweenHandle(slot.index, slot.generation, _serial);
 }
 
 TweenHandle TweenManager::CreateSequence() {
@@ -105,36 +93,39 @@ TweenHandle TweenManager::CreateSequence() {
   return h;
 }
 
-TweenManager::Data* TweenManager::At(uint32_t index) { return _slots[index - 1].get(); }
+TweenManager::Data* TweenManager::At(uint32_t index) {
+  std::unique_ptr<Data>* d = _slots.At(index);
+  return d ? d->get() : nullptr;
+}
 
+TweenManager::Data* TweenManager::Live(SlotId slot) {
+  std::unique_ptr<Data>* d = _slots.Find(slot);
+  return d ? d->get() : nullptr;
+}
 TweenManager::Data* TweenManager::Live(TweenHandle h) {
-  if (h.Index() == 0 || h.Index() > _slots.size()) return nullptr;
-  Data* d = _slots[h.Index() - 1].get();
-  return d->active && d->generation == h.Generation() ? d : nullptr;
+  return h.Owner() == _serial ? Live(SlotId{h.Index(), h.Generation()}) : nullptr;
 }
 const TweenManager::Data* TweenManager::Live(TweenHandle h) const {
   return const_cast<TweenManager*>(this)->Live(h);
 }
 
 void TweenManager::Free(uint32_t index) {
-  Data& d = *At(index);
-  if (!d.active) return;
+  std::optional<std::unique_ptr<Data>> taken = _slots.Take(_slots.HandleAt(index));
+  if (!taken) return;
+  // The data stays allocated (in _spare) so that callers up the stack that still hold it read a
+  // reset tween, never freed memory.
+  Data& d = **taken;
   std::vector<Item> items;
   items.swap(d.items);
   d = Data{};  // drops every callback now
-  d.generation = gNextGeneration++;
-  _free.push_back(index);
-  --_activeCount;
+  _spare.push_back(std::move(*taken));
   for (auto& item : items)
-    if (!item.isCallback) {
-      Data& c = *At(item.child);
-      if (c.active && c.generation == item.childGeneration) Free(item.child);
-    }
+    if (!item.isCallback && Live(item.child)) Free(item.child.index);
 }
 
 void TweenManager::KillAll() {
-  for (uint32_t i = 1; i <= _slots.size(); ++i)
-    if (_slots[i - 1]->active) Free(i);
+  for (uint32_t i = _slots.Begin(); i < _slots.End(); ++i)
+    if (_slots.At(i)) Free(i);
 }
 
 bool TweenManager::LinkAlive(const Data& d) const { return !d.link.IsSet() || d.link.Get() != nullptr; }
@@ -175,8 +166,7 @@ void TweenManager::AddToSequence(TweenHandle sequence, double at, TweenHandle tw
   Item item;
   item.start = std::max(at, 0.0) + c->delay;  // a part's delay shifts it inside the sequence
   c->delay = 0;
-  item.child = tween.Index();
-  item.childGeneration = tween.Generation();
+  item.child = SlotId{tween.Index(), tween.Generation()};
   const double span = c->loops < 0 ? c->duration : TotalLength(*c);
   s->duration = std::max(s->duration, item.start + span);
   if (moveCursor) s->lastStart = at;
@@ -196,18 +186,17 @@ void TweenManager::AddCallback(Data& s, float at, std::function<void()> callback
 }
 
 void TweenManager::Update(float seconds) {
-  const uint64_t pass = ++gPass;
-  const size_t count = _slots.size();
-  for (uint32_t i = 1; i <= count; ++i) {
-    Data& d = *_slots[i - 1];
-    if (!d.active || d.parent || d.born >= pass) continue;
-    Advance(i, seconds);
-  }
+  // Tweens made during the walk wait for the next update (ForEach leaves them out).
+  _slots.ForEach([&](SlotId slot, std::unique_ptr<Data>& d) {
+    if (!d->parent) Advance(slot.index, seconds);
+  });
 }
 
 bool TweenManager::Advance(uint32_t index, float seconds) {
-  Data& d = *At(index);
-  const uint32_t gen = d.generation;
+  Data* live = At(index);
+  if (!live) return false;  // ended by a callback of what ran before it
+  Data& d = *live;
+  const SlotId self = _slots.HandleAt(index);
   if (!LinkAlive(d)) {
     Free(index);
     return false;
@@ -226,7 +215,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
     const bool backward = d.loopType == LoopType::Yoyo && (d.loopsDone % 2 == 1);
     const double from = LocalSequenceTime(d, d.loopLocal), to = LocalSequenceTime(d, d.loopLocal + step);
     if (!SequenceSegment(index, backward ? d.duration - from : from, backward ? d.duration - to : to)) return false;
-    if (!Live(TweenHandle(index, gen))) return false;
+    if (!Live(self)) return false;
     d.loopLocal += step;
     left -= step;
     if (d.loopLocal >= d.duration - kEpsilon) {
@@ -235,7 +224,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
         if (d.onUpdate) {
           auto cb = d.onUpdate;
           cb();
-          if (!Live(TweenHandle(index, gen))) return false;
+          if (!Live(self)) return false;
         }
         auto done = std::move(d.onComplete);
         Free(index);
@@ -249,7 +238,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
         for (size_t i = d.items.size(); i-- > 0;) {
           Item& item = d.items[i];
           if (item.isCallback || !item.begun) continue;
-          Data* c = Live(TweenHandle(item.child, item.childGeneration));
+          Data* c = Live(item.child);
           if (c && !ApplyTweenAt(*c, 0)) {
             Free(index);
             return false;
@@ -263,7 +252,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
     auto cb = d.onUpdate;
     cb();
   }
-  return Live(TweenHandle(index, gen)) != nullptr;
+  return Live(self) != nullptr;
 }
 
 double TweenManager::LocalSequenceTime(const Data& d, double loopTime) const {
@@ -273,7 +262,9 @@ double TweenManager::LocalSequenceTime(const Data& d, double loopTime) const {
 }
 
 bool TweenManager::Begin(uint32_t index) {
-  Data& d = *At(index);
+  Data* live = At(index);
+  if (!live) return false;  // ended by a callback of what ran before it
+  Data& d = *live;
   d.started = true;
   if (d.begin && !d.begin()) {
     Free(index);
@@ -302,18 +293,20 @@ bool TweenManager::ApplyTweenAt(Data& d, double playTime) {
 }
 
 bool TweenManager::PlayTo(uint32_t index, double playTime) {
-  Data& d = *At(index);
-  const uint32_t gen = d.generation;
+  Data* live = At(index);
+  if (!live) return false;  // ended by a callback of what ran before it
+  Data& d = *live;
+  const SlotId self = _slots.HandleAt(index);
   const double total = TotalLength(d);
   const bool done = playTime >= total;
   if (!ApplyTweenAt(d, std::min(playTime, total))) {
-    if (Live(TweenHandle(index, gen))) Free(index);
+    if (Live(self)) Free(index);
     return false;
   }
   if (d.onUpdate) {
     auto cb = d.onUpdate;
     cb();
-    if (!Live(TweenHandle(index, gen))) return false;
+    if (!Live(self)) return false;
   }
   if (!done) return true;
   auto complete = std::move(d.onComplete);
@@ -323,7 +316,8 @@ bool TweenManager::PlayTo(uint32_t index, double playTime) {
 }
 
 bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
-  Data* c = Live(TweenHandle(item.child, item.childGeneration));
+  const SlotId seq = _slots.HandleAt(seqIndex);
+  Data* c = Live(item.child);
   if (!c) return true;  // killed on its own: the sequence goes on without it
   if (!LinkAlive(*c)) {
     Free(seqIndex);
@@ -343,27 +337,28 @@ bool TweenManager::SetChild(uint32_t seqIndex, Item& item, double seqLocal) {
     Free(seqIndex);
     return false;
   }
-  const uint32_t seqGen = At(seqIndex)->generation;
   if (c->onUpdate) {
     auto cb = c->onUpdate;
     cb();
-    if (!Live(TweenHandle(seqIndex, seqGen))) return false;
+    if (!Live(seq)) return false;
   }
   if (!item.fired && seqLocal >= item.start + span - kEpsilon) {
     item.fired = true;
     if (c->onComplete) {
       auto cb = c->onComplete;
       cb();
-      if (!Live(TweenHandle(seqIndex, seqGen))) return false;
+      if (!Live(seq)) return false;
     }
   }
   return true;
 }
 
 bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
-  Data& s = *At(index);
-  const uint32_t gen = s.generation;
-  auto alive = [&] { return Live(TweenHandle(index, gen)) != nullptr; };
+  Data* live = At(index);
+  if (!live) return false;  // ended by a callback of what ran before it
+  Data& s = *live;
+  const SlotId self = _slots.HandleAt(index);
+  auto alive = [&] { return Live(self) != nullptr; };
 
   if (to < from) {
     // Backwards (ping-pong loops): parts whose span meets [to, from] are set, latest start first,
@@ -371,7 +366,7 @@ bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
     for (size_t i = s.items.size(); i-- > 0;) {
       Item& item = s.items[i];
       if (item.isCallback || !item.begun) continue;
-      Data* c = Live(TweenHandle(item.child, item.childGeneration));
+      Data* c = Live(item.child);
       if (!c) continue;
       const double span = c->loops < 0 ? c->duration : TotalLength(*c);
       if (item.start > from + kEpsilon || item.start + span < to - kEpsilon) continue;
@@ -391,7 +386,7 @@ bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
       if (!item.fired && item.start <= to + kEpsilon) cuts.push_back(item.start);
       continue;
     }
-    const Data* c = Live(TweenHandle(item.child, item.childGeneration));
+    const Data* c = Live(item.child);
     if (!c) continue;
     const double span = c->loops < 0 ? c->duration : TotalLength(*c);
     if (!item.begun && item.start <= to + kEpsilon) cuts.push_back(item.start);
@@ -424,8 +419,10 @@ bool TweenManager::SequenceSegment(uint32_t index, double from, double to) {
 }
 
 void TweenManager::Kill(uint32_t index, bool complete) {
-  Data& d = *At(index);
-  const uint32_t gen = d.generation;
+  Data* live = At(index);
+  if (!live) return;
+  Data& d = *live;
+  const SlotId self = _slots.HandleAt(index);
   if (complete) {
     if (!d.started && !Begin(index)) return;
     if (d.isSequence) {
@@ -435,11 +432,11 @@ void TweenManager::Kill(uint32_t index, bool complete) {
     } else {
       const double end = d.loops < 0 ? d.duration : TotalLength(d);
       if (!ApplyTweenAt(d, end)) {
-        if (Live(TweenHandle(index, gen))) Free(index);
+        if (Live(self)) Free(index);
         return;
       }
     }
-    if (!Live(TweenHandle(index, gen))) return;
+    if (!Live(self)) return;
     auto done = std::move(d.onComplete);
     Free(index);
     if (done) done();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SlotPool.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class TweenManager : public Service {
 
   // Advances every tween that plays on its own by `seconds` (the tween phase calls this).
   void Update(float seconds);
-  size_t ActiveCount() const { return _activeCount; }
+  size_t ActiveCount() const { return _slots.Count(); }
   // Kills every tween (no callbacks).
   void KillAll();
 
@@ -45,7 +46,8 @@ class TweenManager : public Service {
 
   Data* Live(TweenHandle handle);
   const Data* Live(TweenHandle handle) const;
-  Data* At(uint32_t index);
+  Data* Live(SlotId slot);
+  Data* At(uint32_t index);  // the live tween in slot `index`, or nullptr
   void Free(uint32_t index);
   void Kill(uint32_t index, bool complete);
   // The live tween behind a handle a setter or edit goes through; a stale handle is named by
@@ -69,9 +71,10 @@ class TweenManager : public Service {
   double TotalLength(const Data& d) const;
 
   Engine& _engine;
-  std::vector<std::unique_ptr<Data>> _slots;
-  std::vector<uint32_t> _free;
-  size_t _activeCount = 0;
+  // Data sits behind a pointer so that it stays put while callbacks make tweens (the pool grows).
+  SlotPool<std::unique_ptr<Data>> _slots;
+  std::vector<std::unique_ptr<Data>> _spare;  // reset data of ended tweens, for the next ones
+  uint32_t _serial;  // this manager's number, carried by its handles
   int _phaseId = 0;
 };
 

@@ -186,6 +186,41 @@ TEST_F(AudioSourceTest, VoicesOfDestroyedSourcesAreReused) {
   EXPECT_TRUE(b->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, NoCallOnAStaleVoiceHandleReachesTheVoiceThatReusedItsSlot) {
+  struct Case {
+    const char* name;
+    void (*call)(engine::AudioSystem&, engine::VoiceHandle);
+  };
+  const Case cases[] = {
+      {"Stop", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.Stop(h); }},
+      {"Pause", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.Pause(h); }},
+      {"Play", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.Play(h, Clip(0.01), 0.1f, false); }},
+      {"SetVolume", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.SetVolume(h, 0.0f); }},
+      {"SetLoop", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.SetLoop(h, true); }},
+      {"ReleaseWhenDone", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.ReleaseWhenDone(h); }},
+      {"ReleaseVoice", [](engine::AudioSystem& a, engine::VoiceHandle h) { a.ReleaseVoice(h); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::VoiceHandle old = audio->AcquireVoice();
+    audio->ReleaseVoice(old);
+    const engine::VoiceHandle fresh = audio->AcquireVoice();
+    ASSERT_EQ(old.index, fresh.index);  // the slot was reused
+    audio->Play(fresh, Clip(0.5), 0.5f, false);
+    c.call(*audio, old);
+    EXPECT_FALSE(audio->IsValid(old));
+    ASSERT_TRUE(audio->IsValid(fresh));
+    EXPECT_TRUE(audio->IsPlaying(fresh));
+    EXPECT_FLOAT_EQ(null->Get(static_cast<int>(fresh.index) - 1)->volume, 0.5f);
+    RunSeconds(0.6);
+    EXPECT_FALSE(audio->IsPlaying(fresh));  // ended after its own length: not looped, not replaced
+    EXPECT_TRUE(audio->IsValid(fresh));     // and kept: nobody asked to release it
+    audio->ReleaseVoice(fresh);
+  }
+  EXPECT_EQ(audio->VoicesInUse(), 0u);
+  EXPECT_EQ(null->CreatedCount(), 1);  // one device voice served every slot use
+}
+
 TEST_F(AudioSourceTest, VolumeAndMasterVolumeReachTheBackend) {
   auto* s = MakeSource(Clip(1.0));
   s->SetVolume(0.25f);

@@ -237,4 +237,58 @@ TEST_F(TaskTest, RoutineStopsWithItsOwner) {
   }
 }
 
+engine::Routine EveryFrame(std::vector<long>& frames) {
+  for (;;) {
+    frames.push_back(engine::Time::FrameCount());
+    co_await engine::NextFrame{};
+  }
+}
+
+TEST_F(TaskTest, AStaleRoutineHandleDoesNotReachTheRoutineThatReusedItsSlot) {
+  auto* walker = Create("Walker")->AddComponent<Walker>();
+  auto& routines = engine->Of<engine::RoutineService>();
+  std::vector<long> first, second;
+  const auto old = engine::StartRoutine(*walker, EveryFrame(first));
+  engine::StopRoutine(old);
+  const auto fresh = engine::StartRoutine(*walker, EveryFrame(second));
+  ASSERT_EQ(old.index, fresh.index);  // the slot was reused
+  EXPECT_FALSE(routines.IsRunning(old));
+  engine::StopRoutine(old);
+  EXPECT_TRUE(routines.IsRunning(fresh));
+  Tick(2);
+  EXPECT_EQ(second.size(), 3u);
+  EXPECT_EQ(first.size(), 1u);
+  EXPECT_EQ(routines.RunningCount(), 1u);
+}
+
+// Stops itself in its second step and starts another routine in the same step: its slot must not
+// be handed to the new routine while its own frame still runs.
+engine::Routine StopsItselfAndStartsAnother(engine::Component& owner, const engine::RoutineHandle* self,
+                                            std::vector<long>& started, int* released, bool* ranOn) {
+  FrameGuard guard{released};
+  co_await engine::NextFrame{};
+  engine::StopRoutine(*self);
+  engine::StartRoutine(owner, EveryFrame(started));
+  co_await engine::NextFrame{};
+  *ranOn = true;
+}
+
+TEST_F(TaskTest, ARoutineStoppedInsideItsStepEndsAfterTheStepAndKeepsItsSlotTillThen) {
+  auto* walker = Create("Walker")->AddComponent<Walker>();
+  auto& routines = engine->Of<engine::RoutineService>();
+  engine::RoutineHandle self;
+  std::vector<long> started;
+  int released = 0;
+  bool ranOn = false;
+  self = engine::StartRoutine(*walker, StopsItselfAndStartsAnother(*walker, &self, started, &released, &ranOn));
+  Tick();
+  EXPECT_EQ(released, 1);
+  EXPECT_FALSE(routines.IsRunning(self));
+  EXPECT_EQ(routines.RunningCount(), 1u);
+  EXPECT_EQ(started.size(), 1u);
+  Tick(2);
+  EXPECT_EQ(started.size(), 3u);
+  EXPECT_FALSE(ranOn);
+}
+
 }  // namespace

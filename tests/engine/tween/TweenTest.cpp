@@ -287,6 +287,57 @@ TEST_F(TweenTest, StaleHandleDoesNotReachTheTweenThatReusedItsSlot) {
   EXPECT_FLOAT_EQ(b, 1.0f);
 }
 
+TEST_F(TweenTest, NoCallOnAStaleHandleReachesTheTweenThatReusedItsSlot) {
+  struct Case {
+    const char* name;
+    void (*call)(engine::TweenHandle&);
+  };
+  const Case cases[] = {
+      {"Kill", [](engine::TweenHandle& h) { h.Kill(); }},
+      {"Kill(complete)", [](engine::TweenHandle& h) { h.Kill(true); }},
+      {"Pause", [](engine::TweenHandle& h) { h.Pause(); }},
+      {"SetDelay", [](engine::TweenHandle& h) { h.SetDelay(5.0f); }},
+      {"SetLoops", [](engine::TweenHandle& h) { h.SetLoops(-1); }},
+      {"OnComplete", [](engine::TweenHandle& h) { h.OnComplete([] { ADD_FAILURE() << "callback of a stale handle"; }); }},
+      {"AppendInterval", [](engine::TweenHandle& h) { h.AppendInterval(5.0f); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    float a = 0, b = 0;
+    int completions = 0;
+    auto first = engine::TweenTo([&] { return a; }, [&](float v) { a = v; }, 1.0f, 0.0f);
+    Tick();
+    auto second = engine::TweenTo([&] { return b; }, [&](float v) { b = v; }, 1.0f, 0.5f)
+                      .SetEase(Ease::Linear)
+                      .OnComplete([&] { ++completions; });
+    ASSERT_EQ(first.Index(), second.Index());  // the slot was reused
+    c.call(first);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(second.IsPlaying());
+    RunSeconds(0.25);
+    EXPECT_NEAR(b, 0.5f, 0.05f);  // neither paused, delayed nor ended early
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(b, 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(second.IsActive());
+  }
+}
+
+TEST_F(TweenTest, AHandleFromAnEarlierEngineDoesNotReachTheNextEnginesTween) {
+  float a = 0, b = 0;
+  auto old = engine::TweenTo([&] { return a; }, [&](float v) { a = v; }, 1.0f, 1.0f);
+  engine.reset();
+  engine = std::make_unique<engine::Engine>();
+  auto fresh = engine::TweenTo([&] { return b; }, [&](float v) { b = v; }, 1.0f, 1.0f);
+  ASSERT_EQ(old.Index(), fresh.Index());  // same slot of a new pool
+  ASSERT_EQ(old.Generation(), fresh.Generation());
+  EXPECT_FALSE(old.IsActive());
+  old.Kill();
+  EXPECT_TRUE(fresh.IsActive());
+  RunSeconds(1.1);
+  EXPECT_FLOAT_EQ(b, 1.0f);
+}
+
 }  // namespace
 
 namespace {
