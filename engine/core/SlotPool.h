@@ -49,12 +49,13 @@ class SlotPool {
       _free.pop_back();
     } else {
       _slots.push_back(Slot{});
+      _stamps.push_back(0);
       index = static_cast<uint32_t>(_slots.size());
     }
     Slot& s = _slots[index - 1];
     s.value = std::move(value);
     s.live = true;
-    s.stamp = ++_stamp;
+    _stamps[index - 1] = ++_stamp;
     ++_count;
     return Handle{index, s.generation};
   }
@@ -99,10 +100,12 @@ class SlotPool {
   // during the walk are not visited; values destroyed during it are skipped once destroyed.
   template <class F>
   void ForEach(F&& visit) {
-    const uint32_t end = End();
+    const size_t end = _slots.size();
     const uint64_t before = _stamp;
-    for (uint32_t i = 1; i < end; ++i)
-      if (T* v = At(i); v && _slots[i - 1].stamp <= before) visit(Handle{i, _slots[i - 1].generation}, *v);
+    for (size_t i = 0; i < end; ++i) {
+      Slot& s = _slots[i];  // looked up again each time: a visit may grow the pool
+      if (s.live && _stamps[i] <= before) visit(Handle{static_cast<uint32_t>(i + 1), s.generation}, s.value);
+    }
   }
   template <class F>
   void ForEach(F&& visit) const {
@@ -112,7 +115,7 @@ class SlotPool {
   // True when slot `index` was filled after `Stamp()` returned `stamp` (walks by index use this to
   // leave out what they created themselves).
   bool CreatedAfter(uint32_t index, uint64_t stamp) const {
-    return index != 0 && index <= _slots.size() && _slots[index - 1].stamp > stamp;
+    return index != 0 && index <= _slots.size() && _stamps[index - 1] > stamp;
   }
   uint64_t Stamp() const { return _stamp; }
 
@@ -125,14 +128,16 @@ class SlotPool {
     for (uint32_t i = 1; i < End(); ++i)
       if (_slots[i - 1].live) Release(i);
   }
-  void Reserve(size_t slots) { _slots.reserve(slots); }
+  void Reserve(size_t slots) {
+    _slots.reserve(slots);
+    _stamps.reserve(slots);
+  }
 
  private:
   struct Slot {
     T value{};
     uint32_t generation = kFirstGeneration;
     bool live = false;
-    uint64_t stamp = 0;  // when it was last filled (counts creates)
   };
 
   // Frees the slot and hands its value back, so that whatever the value's destructor does (it may
@@ -151,6 +156,9 @@ class SlotPool {
   }
 
   std::vector<Slot> _slots;
+  // When each slot was last filled (counts creates); apart from the slots so that a lookup by
+  // handle touches only value, generation and liveness.
+  std::vector<uint64_t> _stamps;
   std::vector<uint32_t> _free;
   size_t _count = 0;
   uint64_t _stamp = 0;

@@ -188,15 +188,12 @@ void TweenManager::AddCallback(Data& s, float at, std::function<void()> callback
 void TweenManager::Update(float seconds) {
   // Tweens made during the walk wait for the next update (ForEach leaves them out).
   _slots.ForEach([&](SlotId slot, std::unique_ptr<Data>& d) {
-    if (!d->parent) Advance(slot.index, seconds);
+    if (!d->parent) Advance(slot, *d, seconds);
   });
 }
 
-bool TweenManager::Advance(uint32_t index, float seconds) {
-  Data* live = At(index);
-  if (!live) return false;  // ended by a callback of what ran before it
-  Data& d = *live;
-  const SlotId self = _slots.HandleAt(index);
+bool TweenManager::Advance(SlotId self, Data& d, float seconds) {
+  const uint32_t index = self.index;
   if (!LinkAlive(d)) {
     Free(index);
     return false;
@@ -206,7 +203,7 @@ bool TweenManager::Advance(uint32_t index, float seconds) {
   d.elapsed += std::max(seconds, 0.0f);
   if (d.elapsed < d.delay) return true;
   if (!d.started && !Begin(index)) return false;
-  if (!d.isSequence) return PlayTo(index, d.elapsed - d.delay);
+  if (!d.isSequence) return PlayTo(self, d, d.elapsed - d.delay);
   // Sequences move by the step; their clock is the position inside the current loop.
   double left = (d.elapsed - d.delay) - before;
   do {
@@ -292,11 +289,8 @@ bool TweenManager::ApplyTweenAt(Data& d, double playTime) {
   return d.apply(EvaluateEase(d.ease, static_cast<float>(t)));
 }
 
-bool TweenManager::PlayTo(uint32_t index, double playTime) {
-  Data* live = At(index);
-  if (!live) return false;  // ended by a callback of what ran before it
-  Data& d = *live;
-  const SlotId self = _slots.HandleAt(index);
+bool TweenManager::PlayTo(SlotId self, Data& d, double playTime) {
+  const uint32_t index = self.index;
   const double total = TotalLength(d);
   const bool done = playTime >= total;
   if (!ApplyTweenAt(d, std::min(playTime, total))) {

@@ -60,9 +60,9 @@ class TweenManager : public Service {
   bool LinkAlive(const Data& d) const;
 
   // Playing.
-  bool Advance(uint32_t index, float seconds);  // false when it ended (completed or died)
+  bool Advance(SlotId self, Data& d, float seconds);  // false when it ended (completed or died)
   bool Begin(uint32_t index);
-  bool PlayTo(uint32_t index, double playTime);
+  bool PlayTo(SlotId self, Data& d, double playTime);
   bool ApplyTweenAt(Data& d, double playTime);
   bool SequenceTo(uint32_t index, double playTime);
   bool SequenceSegment(uint32_t index, double from, double to);
