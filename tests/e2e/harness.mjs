@@ -73,23 +73,33 @@ export async function saveArtifact(name, data) {
   await writeFile(path.join(artifacts, name), data);
 }
 
-// Colours in a screenshot, counted in the page (no image library needed here).
+// Runs `count` in the page (no image library needed here) over the decoded pixels of PNG
+// screenshots: count([{ width, height, d }, ...]), `d` the RGBA bytes; returns what it returns.
+export async function countPixels(page, pngs, count) {
+  return page.evaluate(async ({ b64s, source }) => {
+    const pictures = [];
+    for (const b64 of b64s) {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + b64;
+      await img.decode();
+      const c = document.createElement('canvas');
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext('2d');
+      g.drawImage(img, 0, 0);
+      pictures.push({ width: c.width, height: c.height, d: g.getImageData(0, 0, c.width, c.height).data });
+    }
+    return (0, eval)(`(${source})`)(pictures);
+  }, { b64s: pngs.map((png) => png.toString('base64')), source: count.toString() });
+}
+
+// Colours in a screenshot (every seventh pixel).
 export async function distinctColours(page) {
-  const png = await page.screenshot();
-  return page.evaluate(async (b64) => {
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + b64;
-    await img.decode();
-    const c = document.createElement('canvas');
-    c.width = img.width;
-    c.height = img.height;
-    const g = c.getContext('2d');
-    g.drawImage(img, 0, 0);
-    const d = g.getImageData(0, 0, c.width, c.height).data;
+  return countPixels(page, [await page.screenshot()], ([p]) => {
     const seen = new Set();
-    for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    for (let i = 0; i < p.d.length; i += 4 * 7) seen.add((p.d[i] << 16) | (p.d[i + 1] << 8) | p.d[i + 2]);
     return seen.size;
-  }, png.toString('base64'));
+  });
 }
 
 // A trusted finger drag (Playwright's touchscreen only taps): down, moves, an optional hold, up.

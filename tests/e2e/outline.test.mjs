@@ -2,25 +2,13 @@
 // outline colour around the character in the lower middle of the screen, and nowhere else.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { inBrowser, saveArtifact, waitForState } from './harness.mjs';
+import { countPixels, inBrowser, saveArtifact, waitForState } from './harness.mjs';
 
 // Pixels near the outline colour (1.0, 0.42, 0.1), also where its soft edge is blended over the
 // scene (the character's red coat, no green over blue, and yellow hat, green close to red, are
 // not), counted in the page: in each picture, and in `on` only, near the character and anywhere.
 async function outlinePixels(page, on, off) {
-  return page.evaluate(async ([a, b]) => {
-    const pixels = async (b64) => {
-      const img = new Image();
-      img.src = 'data:image/png;base64,' + b64;
-      await img.decode();
-      const c = document.createElement('canvas');
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext('2d');
-      g.drawImage(img, 0, 0);
-      return { width: c.width, height: c.height, d: g.getImageData(0, 0, c.width, c.height).data };
-    };
-    const [pa, pb] = [await pixels(a), await pixels(b)];
+  return countPixels(page, [on, off], ([pa, pb]) => {
     const orange = (d, i) => {
       const r = d[i], gr = d[i + 1], bl = d[i + 2];
       return r > 170 && gr > 50 && gr < 175 && bl < 110 && r - gr > 70 && gr - bl > 30;
@@ -38,7 +26,7 @@ async function outlinePixels(page, on, off) {
       }
     }
     return out;
-  }, [on.toString('base64'), off.toString('base64')]);
+  });
 }
 
 async function openingView(page, url, extra) {
