@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t kClasses = kLargest / kGranule;
 constexpr size_t kFirstSlabBlocks = 16;
-constexpr size_t kLargestSlab = 64 * 1024;
+[[maybe_unused]] constexpr size_t kLargestSlab = 64 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -33,7 +33,7 @@ Pool& ThePool() {
   return *pool;
 }
 
-size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) + kGranule - 1) / kGranule - 1; }
+[[maybe_unused]] size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) + kGranule - 1) / kGranule - 1; }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ void* Allocate(size_t size) {
 #endif
 }
 
-void Release(void* block, size_t size) {
+void Release(void* block, [[maybe_unused]] size_t size) {
   if (!block) return;
 #ifdef SNOWROLL_POOL_BYPASS
   ::operator delete(block);

@@ -25,9 +25,10 @@ inline engine::Json TreeSnapshot(const engine::GameObject& g, const engine::Type
   engine::Json components = engine::Json::array();
   for (const auto& c : g.Components()) {
     if (c.get() == &t) continue;
-    const auto* type = registry.FindComponent(std::type_index(typeid(*c)));
+    const engine::Component& component = *c;
+    const auto* type = registry.FindComponent(std::type_index(typeid(component)));
     engine::Json entry;
-    entry["type"] = type ? type->name : std::string(typeid(*c).name());
+    entry["type"] = type ? type->name : std::string(typeid(component).name());
     entry["enabled"] = c->Enabled();
     if (type) entry["fields"] = type->write(*c);
     components.push_back(std::move(entry));

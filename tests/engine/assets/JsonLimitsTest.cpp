@@ -48,7 +48,9 @@ TEST(JsonLimits, DocumentsLargerThanTheLimitAreRefusedBeforeReading) {
     const std::string file = dir.Write("doc.json", text).string();
     engine::Result<engine::Json> r = engine::ReadJsonFile(file);
     EXPECT_EQ(r.Ok(), c.accepted) << c.bytes << ": " << (r.Ok() ? "" : r.ErrorMessage());
-    if (!r.Ok()) EXPECT_NE(r.ErrorMessage().find("above the limit of " + std::to_string(limit)), std::string::npos);
+    if (!r.Ok()) {
+      EXPECT_NE(r.ErrorMessage().find("above the limit of " + std::to_string(limit)), std::string::npos);
+    }
   }
   // Far past: a 64 GiB file (sparse, so it costs no disk) is refused by its size, without reading it.
   const std::filesystem::path far = dir.Path() / "far.json";

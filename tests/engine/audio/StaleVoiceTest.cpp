@@ -60,10 +60,11 @@ TEST_F(StaleVoiceTest, CallsThroughAGivenBackVoiceNeverReachItsSuccessor) {
     EXPECT_EQ(engine->Misuses().Count(Misuse::StaleHandle), expected);
     EXPECT_EQ(engine->Misuses().Total(), expected);
     ASSERT_EQ(lines.size(), expected ? 1u : 0u);
-    if (expected)
+    if (expected) {
       EXPECT_NE(lines[0].find(std::string("VALIDATION: StaleHandle: ") + c.call + " through the handle of a voice"),
                 std::string::npos)
           << lines[0];
+    }
     audio.ReleaseVoice(successor);
   }
 }

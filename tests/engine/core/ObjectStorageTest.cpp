@@ -76,7 +76,9 @@ TEST_F(EngineTest, ObjectsMadeInReusedStorageAreWholeAndOldHandlesStayEmpty) {
     fresh.push_back(c);
     reused += oldStorage.count(g) + oldStorage.count(c);
   }
-  if (engine::object_pool::kPooling) EXPECT_GT(reused, 300u);
+  if (engine::object_pool::kPooling) {
+    EXPECT_GT(reused, 300u);
+  }
   for (const auto& ref : old) EXPECT_EQ(ref.Get(), nullptr);
   for (const engine::ObjectId id : oldObjects) EXPECT_EQ(engine::Object::Find(id), nullptr);
   for (int i = 0; i < 300; ++i) {

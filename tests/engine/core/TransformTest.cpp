@@ -195,8 +195,9 @@ TEST_F(TransformTest, CachedPoseFollowsEveryKindOfChange) {
     change(*all[next(12)]);
     // Read a few poses now and then, leaving the rest stale.
     for (uint32_t r = next(3); r > 0; --r) (void)all[next(12)]->Position();
-    if (step % 7 == 0)
+    if (step % 7 == 0) {
       for (engine::Transform* t : all) ASSERT_NO_FATAL_FAILURE(ExpectCacheAgrees(*t, name));
+    }
   }
   for (engine::Transform* t : all) ExpectCacheAgrees(*t, "the last step");
 }

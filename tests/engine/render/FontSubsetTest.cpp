@@ -46,7 +46,9 @@ TEST(FontSubset, FontCoversTheGameTexts) {
   EXPECT_FALSE(texts.empty());
   for (const std::string& t : texts)
     for (uint32_t c : engine::DecodeUtf8(t))
-      if (c > 0x20) EXPECT_TRUE(font.Value()->Has(c)) << "'" << t << "' needs U+" << std::hex << c;
+      if (c > 0x20) {
+        EXPECT_TRUE(font.Value()->Has(c)) << "'" << t << "' needs U+" << std::hex << c;
+      }
 }
 
 }  // namespace

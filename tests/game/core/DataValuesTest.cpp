@@ -207,7 +207,9 @@ TEST(DataValues, StagePiecesRefuseNegativeAndHugeSizesAndGrids) {
     FieldBlockContainer container;
     engine::Status s = engine::ReadRecord(container, engine::Json::parse(text), context);
     EXPECT_EQ(s.Ok(), c.accepted) << text << ": " << s.ErrorMessage();
-    if (!c.accepted) EXPECT_NE(s.ErrorMessage().find(c.member), std::string::npos) << s.ErrorMessage();
+    if (!c.accepted) {
+      EXPECT_NE(s.ErrorMessage().find(c.member), std::string::npos) << s.ErrorMessage();
+    }
   }
   const struct {
     const char* text;

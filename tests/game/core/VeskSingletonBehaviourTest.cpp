@@ -64,7 +64,7 @@ TEST_F(SingletonTest, SecondPersistentCopyRemovesItsWholeObject) {
 }
 
 TEST_F(SingletonTest, TwoPersistentCopiesInOneSceneKeepTheOneFoundFirst) {
-  World().SetSceneLoader([this](engine::World& w, engine::Scene& scene, const std::string&) {
+  World().SetSceneLoader([](engine::World& w, engine::Scene& scene, const std::string&) {
     // Built together and woken together, as a scene file does.
     engine::GameObject* a = w.CreateSuspended("A", nullptr, &scene);
     a->AddComponent<Manager>()->value = 1;

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::string Counted(int& counter) {
+[[maybe_unused]] std::string Counted(int& counter) {
   ++counter;
   return "side effect";
 }

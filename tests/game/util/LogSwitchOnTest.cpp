@@ -4,8 +4,12 @@
 #define DB_LOG
 #define AD_LOG
 #define Vesk_DEBUG_LOG
+#ifndef Vesk_DEBUG_LOG_WARNING  // debug builds define it already
 #define Vesk_DEBUG_LOG_WARNING
+#endif
+#ifndef Vesk_DEBUG_LOG_ERROR  // debug builds define it already
 #define Vesk_DEBUG_LOG_ERROR
+#endif
 #define DEBUG_DB_LOG
 #define DEBUG_Ad_LOG
 #define ENGINE_DEBUG_LOG
