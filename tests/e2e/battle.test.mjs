@@ -4,7 +4,7 @@
 // same stage. Every stage is made one short battle stage through the page's ?set= option.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, saveArtifact, touchDrag, waitForState } from './harness.mjs';
+import { inBrowser, saveArtifact, touchDrag, waitForState } from './harness.mjs';
 
 const sets = [
   'StageListData.Stages=[{"Contents":[{"FieldName":"Snow_01"}],"IsBattleStage":true}]',
@@ -31,19 +31,7 @@ async function runIntoTheArena(page, url) {
 }
 
 // Runs `body(page, url)` on a phone page, printing the page's last log lines when it fails.
-async function onPhone(body) {
-  const { server, url } = await serve();
-  const { browser, page, logs } = await launch();
-  try {
-    await body(page, url);
-  } catch (e) {
-    console.error(logs.slice(-40).join('\n'));
-    throw e;
-  } finally {
-    await browser.close();
-    server.close();
-  }
-}
+const onPhone = (body) => inBrowser({}, ({ page, url }) => body(page, url));
 
 test('taps anywhere win the match and open the clear popup', () => onPhone(async (page, url) => {
   const { box } = await runIntoTheArena(page, url);
