@@ -79,6 +79,9 @@ PlaySummary InGameSceneVM::Summary() const {
 
 void InGameSceneVM::OnPlayEnd(PlayResult result) {
   _prop->SetResult(result);
+  // The clock stands still behind the end-of-play popup; a time-out has stopped it already.
+  if (result != PlayResult::TimeOut)
+    if (UIController* ui = UIController::I()) ui->StopTimer();
   const PlaySummary summary = Summary();
   engine::Engine& engine = engine::Engine::Current();
   AnalyticsService& analytics = engine.Of<AnalyticsService>();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "tests/integration/PlayFixture.h"
@@ -31,6 +32,25 @@ TEST_F(PlayTest, HudShowsThePlayAsItStands) {
     const double remaining = GeneralNumber("PlayTime") - Num(report, "seconds");
     EXPECT_EQ(hud["time"], "00:" + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6))));
   }
+}
+
+TEST_F(PlayTest, TheCountdownStopsWhenThePlayIsWon) {
+  // The bot wins stage 1 with seed 3 well inside the play time, then stands at the clear popup.
+  const RunResult r = Play({"--seconds", "30", "--input", "bot", "--seed", "3"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const nlohmann::json report = Report();
+  ASSERT_EQ(report["result"], "win") << report.dump();
+  const double wonAt = Num(report, "clearPopupAt");
+  ASSERT_LT(wonAt, 25.0) << report.dump();
+  const int shown = static_cast<int>(std::ceil(GeneralNumber("PlayTime") - wonAt - 1e-6));
+  // The label may have taken its last step up to one tick before the win, never after it.
+  const auto label = [](int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "00:%02d", seconds);
+    return std::string(text);
+  };
+  const std::string time = report["hud"]["time"];
+  EXPECT_TRUE(time == label(shown) || time == label(shown + 1)) << time;
 }
 
 TEST_F(PlayTest, PickupsStartThePickupSound) {
