@@ -114,9 +114,10 @@ Result<std::shared_ptr<void>> AssetDatabase::LoadFresh(const std::string& path, 
 
 Result<std::shared_ptr<void>> AssetDatabase::LoadJson(const std::string& path, const std::string& file,
                                                       std::type_index type) {
-  Result<Json> parsed = ReadJsonFile(file);
+  Result<std::shared_ptr<const Json>> parsed = ReadSharedJsonFile(file);
   if (!parsed) return parsed.TakeError();
-  Json& document = parsed.Value();
+  std::shared_ptr<const Json> tree = std::move(parsed.Value());
+  const Json& document = *tree;
   ReadContext context(file);
   if (!document.is_object()) return context.Expected("an object at the top level", document);
   std::string declared;
@@ -130,11 +131,11 @@ Result<std::shared_ptr<void>> AssetDatabase::LoadJson(const std::string& path, c
   auto accepts = [&](const std::string& name) { return declared.empty() || declared == name; };
   if (type == std::type_index(typeid(Prefab))) {
     if (!accepts("Prefab")) return Mistyped(path, declared, type);
-    return std::shared_ptr<void>(std::make_shared<Prefab>(path, file, std::move(document)));
+    return std::shared_ptr<void>(std::make_shared<Prefab>(path, file, std::move(tree)));
   }
   if (type == std::type_index(typeid(SceneAsset))) {
     if (!accepts("Scene")) return Mistyped(path, declared, type);
-    return std::shared_ptr<void>(std::make_shared<SceneAsset>(path, file, std::move(document)));
+    return std::shared_ptr<void>(std::make_shared<SceneAsset>(path, file, std::move(tree)));
   }
   const auto* data = _registry->FindData(type);
   if (!data) {

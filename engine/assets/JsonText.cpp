@@ -4,6 +4,7 @@
 
 #include "engine/core/Limits.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileCache.h"
 
 namespace engine {
 namespace {
@@ -92,6 +93,15 @@ Result<Json> ReadJsonFile(const std::string& file) {
   Result<std::string> text = ReadWholeFile(file, Limits::kMaxDocumentBytes);
   if (!text) return text.TakeError();
   return ParseJson(text.Value(), file);
+}
+
+Result<std::shared_ptr<const Json>> ReadSharedJsonFile(const std::string& file) {
+  return FileCache<std::shared_ptr<const Json>>::Get(
+      file, Limits::kMaxDocumentBytes, [&](const std::string& text) -> Result<std::shared_ptr<const Json>> {
+        Result<Json> parsed = ParseJson(text, file);
+        if (!parsed) return parsed.TakeError();
+        return std::shared_ptr<const Json>(std::make_shared<Json>(std::move(parsed.Value())));
+      });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/audio/ImaAdpcm.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileCache.h"
 
 namespace engine {
 namespace {
@@ -101,10 +102,12 @@ Result<std::shared_ptr<AudioClip>> AudioClip::ParseWav(std::span<const uint8_t> 
   return clip;
 }
 
+// A clip has no setters, so every engine that loads the same unchanged file shares one decoded clip.
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadWavFile(const std::string& path) {
-  Result<std::string> bytes = ReadWholeFile(path, static_cast<int64_t>(kMaxFileBytes));
-  if (!bytes) return MakeError(bytes.ErrorMessage());
-  return ParseWav(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), path);
+  return FileCache<std::shared_ptr<AudioClip>>::Get(
+      path, static_cast<int64_t>(kMaxFileBytes), [&](const std::string& bytes) {
+        return ParseWav(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), path);
+      });
 }
 
 }  // namespace engine

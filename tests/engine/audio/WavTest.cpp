@@ -185,6 +185,33 @@ TEST(WavTest, LoadsRealFilesAndNamesMissingOnes) {
   EXPECT_NE(none.ErrorMessage().find(missing), std::string::npos);
 }
 
+// Loads of an unchanged file share one decoded clip (a clip has no setters); a rewritten file,
+// even one of the same length, is decoded again and the earlier holder keeps its clip.
+TEST(WavTest, UnchangedFileIsDecodedOnceAndAnEditAgain) {
+  testing_support::TempDir dir;
+  auto write = [&](std::initializer_list<int16_t> samples) {
+    WavShape s;
+    s.data = Samples16(samples);
+    const Bytes bytes = MakeWav(s);
+    return dir.Write("SE/Blip.wav", std::string(bytes.begin(), bytes.end())).string();
+  };
+  const std::string path = write({1, 2, 3});
+  auto first = engine::AudioClip::LoadWavFile(path);
+  auto second = engine::AudioClip::LoadWavFile(path);
+  ASSERT_TRUE(first.Ok() && second.Ok());
+  EXPECT_EQ(*first, *second);
+
+  write({1, 2, 4});
+  auto edited = engine::AudioClip::LoadWavFile(path);
+  ASSERT_TRUE(edited.Ok()) << edited.ErrorMessage();
+  EXPECT_NE(*edited, *first);
+  EXPECT_EQ((*edited)->Samples(), (std::vector<int16_t>{1, 2, 4}));
+  EXPECT_EQ((*first)->Samples(), (std::vector<int16_t>{1, 2, 3}));
+
+  dir.Write("SE/Blip.wav", "RIFF");
+  EXPECT_FALSE(engine::AudioClip::LoadWavFile(path).Ok()) << "a broken edit is refused, not served from before";
+}
+
 }  // namespace
 
 namespace {
