@@ -18,6 +18,8 @@ const char* MisuseName(Misuse code) {
       return "StaleHandle";
     case Misuse::RefusedSequenceEdit:
       return "RefusedSequenceEdit";
+    case Misuse::LoadSceneNowInHookWalk:
+      return "LoadSceneNowInHookWalk";
   }
   return "Unknown";
 }

@@ -2,8 +2,9 @@
 // in an engine is logged as one warning ("VALIDATION: StaleHandle: SetEase through the handle of a
 // tween that ended"); later reports of the same code are only counted, so a misuse repeated every
 // frame does not flood the log. The engine then goes on safely: a call through a stale handle does
-// nothing, an immediate destroy inside a hook walk frees its object only once the walk is over, a
-// refused sequence edit leaves the sequence as it was.
+// nothing, an immediate destroy inside a hook walk frees its object only once the walk is over, an
+// immediate scene load inside one waits for the end of the frame, a refused sequence edit leaves the
+// sequence as it was.
 //
 //   if (!ENGINE_VALIDATE(Misuse::StaleHandle, voice != nullptr, "SetVolume through a released voice"))
 //     return;
@@ -36,8 +37,9 @@ enum class Misuse : uint8_t {
   DestroyImmediateInHookWalk,  // DestroyImmediate while the world walks its hook lists
   StaleHandle,                 // a setter or command through a handle whose tween or voice ended
   RefusedSequenceEdit,         // a sequence edit refused (started, not a sequence, part taken...)
+  LoadSceneNowInHookWalk,      // LoadSceneNow while the world walks its hook lists or clears a scene
 };
-inline constexpr size_t kMisuseKinds = 4;
+inline constexpr size_t kMisuseKinds = 5;
 
 // The code's name as it appears in the log ("StaleHandle").
 const char* MisuseName(Misuse code);

@@ -390,6 +390,11 @@ void World::EndOfFrame() {
 }
 
 Status World::LoadSceneNow(const std::string& name) {
+  if (!ENGINE_VALIDATE(Misuse::LoadSceneNowInHookWalk, _hookWalks == 0 && !_clearing,
+                       "LoadSceneNow(\"" + name + "\") while hooks run; loaded at the end of the frame")) {
+    _pendingScene = name;
+    return {};
+  }
   _pendingScene.reset();
   if (_active) ClearScene(*_active);
   _active = std::make_unique<Scene>(name);

@@ -77,6 +77,10 @@ class World {
   void SetSceneLoader(SceneLoader loader) { _loader = std::move(loader); }
   // Loads now: the active scene's objects are destroyed (persistent ones stay), then the loader
   // fills a new scene. On failure the new scene is left empty and the error returned.
+  // Inside a hook walk (see HookWalk) or while a scene is torn down it is misuse, named by
+  // validation: clearing the scene there would free the objects the walk is about to call, and the
+  // hook that asked would run on. The load is then made at the end of the frame, as LoadScene does
+  // (it returns no error; a failure of that load is logged and kept in LastLoadError).
   Status LoadSceneNow(const std::string& name);
   // Asks for a load at the end of the frame.
   void LoadScene(const std::string& name) { _pendingScene = name; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,20 @@ class Destroyer : public engine::Component {
   }
 };
 
+// From its Update: switches the scene at once, then records itself, which reads freed memory were
+// the scene cleared under the walk.
+class SceneSwitcher : public engine::Component {
+ public:
+  std::string scene;
+  std::vector<std::string>* calls = nullptr;
+  void Update() override {
+    if (scene.empty()) return;
+    const std::string name = std::exchange(scene, {});
+    EXPECT_TRUE(engine::Engine::Current().GetWorld().LoadSceneNow(name).Ok());
+    calls->push_back(GetGameObject().Name() + ".Update");
+  }
+};
+
 class Holder : public engine::Component {
  public:
   int value = 3;
@@ -63,6 +78,7 @@ engine::TweenHandle TweenOf(std::shared_ptr<float> value, float end, float durat
 class ValidationTest : public testing_support::EngineTest {
  public:
   using EngineTest::Tick;
+  using EngineTest::World;
   // Destroys what a case left behind, outside of any hook walk.
   void Clean(std::initializer_list<engine::GameObject*> objects) {
     for (engine::GameObject* g : objects) World().DestroyImmediate(g);
@@ -134,6 +150,30 @@ std::vector<MisuseCase> MisuseCases() {
          EXPECT_EQ(calls, (std::vector<std::string>{"Destroyer.Update", "After.Update"}));
          EXPECT_FALSE(destroyerRef);
          t.Clean({after});
+       }},
+      {Misuse::LoadSceneNowInHookWalk, "LoadSceneNow(\"Next\") while hooks run",
+       [](ValidationTest& t) {
+         std::vector<std::string> loads, calls;
+         t.World().SetSceneLoader([&loads](engine::World&, engine::Scene&, const std::string& name) {
+           loads.push_back(name);
+           return engine::Status();
+         });
+         auto* switcher = engine::CreateGameObject("Switcher")->AddComponent<SceneSwitcher>();
+         engine::GameObject* after = engine::CreateGameObject("After");
+         after->AddComponent<Witness>()->calls = &calls;
+         engine::Ref<engine::GameObject> switcherRef = &switcher->GetGameObject(), afterRef = after;
+         switcher->calls = &calls;
+         t.Tick();
+         calls.clear();
+         switcher->scene = "Next";
+         t.Tick();
+         // The walk ran to its end on live objects; the scene went at the end of the frame.
+         EXPECT_EQ(calls, (std::vector<std::string>{"Switcher.Update", "After.Update", "After.OnDestroy"}));
+         EXPECT_EQ(loads, (std::vector<std::string>{"Next"}));
+         EXPECT_FALSE(switcherRef);
+         EXPECT_FALSE(afterRef);
+         EXPECT_EQ(t.World().ActiveScene()->Name(), "Next");
+         t.World().SetSceneLoader({});
        }},
       {Misuse::StaleHandle, "OnComplete through the handle of a tween that ended",
        [](ValidationTest& t) {
@@ -211,6 +251,23 @@ TEST_F(ValidationTest, CorrectUseThatLooksAlikeReportsNothing) {
          engine::Ref<engine::GameObject> ref = object;
          engine::Engine::Current().GetWorld().DestroyImmediate(object);
          EXPECT_FALSE(ref);  // freed at once
+       }},
+      {"LoadSceneNow outside the hook walks, and LoadScene inside one",
+       [](ValidationTest& t) {
+         struct AsksForLoad : engine::Component {
+           void Update() override { engine::Engine::Current().GetWorld().LoadScene("Later"); }
+         };
+         std::vector<std::string> loads;
+         t.World().SetSceneLoader([&loads](engine::World&, engine::Scene&, const std::string& name) {
+           loads.push_back(name);
+           return engine::Status();
+         });
+         ASSERT_TRUE(t.World().LoadSceneNow("Now").Ok());
+         EXPECT_EQ(loads, (std::vector<std::string>{"Now"}));  // at once
+         engine::CreateGameObject("Asker")->AddComponent<AsksForLoad>();
+         t.Tick();
+         EXPECT_EQ(loads, (std::vector<std::string>{"Now", "Later"}));
+         t.World().SetSceneLoader({});
        }},
       {"Destroy inside a hook walk",
        [](ValidationTest& t) {
