@@ -88,8 +88,13 @@ Result<std::shared_ptr<void>> AssetDatabase::LoadFresh(const std::string& path, 
   }
   if (const std::string extension = ExtensionOf(path); !extension.empty()) {
     const std::string file = FileFor(path, "");
+    // A document is read straight away (its bytes are read on every load anyway); whether it is
+    // there is asked only when that fails, so a load costs no extra look at the folder.
+    if (extension == ".json") {
+      Result<std::shared_ptr<void>> r = LoadJson(path, file, type);
+      if (r || Exists(path, "")) return r;
+    }
     if (!Exists(path, "")) return MakeError("asset '" + path + "' not found (" + file + ")");
-    if (extension == ".json") return LoadJson(path, file, type);
     const auto* loader = _registry->FindLoader(extension);
     if (!loader) return MakeError("asset '" + path + "': no loader for '" + extension + "' files");
     if (loader->type != type) return Mistyped(path, TypeNameOf(loader->type), type);
@@ -101,7 +106,8 @@ Result<std::shared_ptr<void>> AssetDatabase::LoadFresh(const std::string& path, 
     if (Exists(path, loader->extension)) return loader->load(FileFor(path, loader->extension));
     looked += (looked.empty() ? "" : ", ") + FileFor(path, loader->extension);
   }
-  if (Exists(path, ".json")) return LoadJson(path, FileFor(path, ".json"), type);
+  if (Result<std::shared_ptr<void>> r = LoadJson(path, FileFor(path, ".json"), type); r || Exists(path, ".json"))
+    return r;
   looked += (looked.empty() ? "" : ", ") + FileFor(path, ".json");
   // A file of another kind under that name (a ".wav" asked for as a template) is a type mismatch.
   for (const char* extension : {".wav", ".png", ".ogg", ".ttf"}) {

@@ -84,33 +84,44 @@ long PidOf(std::string_view leaf) {
 }  // namespace
 
 Result<std::string> ReadWholeFile(const std::string& file, int64_t maxBytes) {
-  FILE* f = std::fopen(file.c_str(), "rb");
-  if (!f) return MakeError(file + ": cannot open the file: " + SystemReason(errno));
+  // Plain descriptor calls: assets are read on every load (their bytes are the cache key), so a
+  // read is open, fstat, one read of the whole file and close.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return MakeError(file + ": cannot open the file: " + SystemReason(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat info {};
-  if (::fstat(fileno(f), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) {
-      std::fclose(f);
-      return MakeError(file + ": is a folder, not a file");
-    }
-    if (S_ISREG(info.st_mode) && static_cast<int64_t>(info.st_size) > maxBytes) {
-      std::fclose(f);
-      return MakeError(file + ": " + std::to_string(info.st_size) + " bytes, above the limit of " +
-                       std::to_string(maxBytes) + " bytes");
+  size_t expected = 0;
+  if (::fstat(fd, &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return MakeError(file + ": is a folder, not a file");
+    if (S_ISREG(info.st_mode)) {
+      if (static_cast<int64_t>(info.st_size) > maxBytes)
+        return MakeError(file + ": " + std::to_string(info.st_size) + " bytes, above the limit of " +
+                         std::to_string(maxBytes) + " bytes");
+      expected = static_cast<size_t>(info.st_size);
     }
   }
+  // A regular file is done once its size is read (one read); a short read, a file of unknown size
+  // (a pipe) or one larger than the buffer reads on until the end.
   std::string text;
-  char buffer[16384];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    text.append(buffer, n);
-    if (static_cast<int64_t>(text.size()) > maxBytes) {  // a file that grows while read, or a pipe
-      std::fclose(f);
-      return MakeError(file + ": more than the limit of " + std::to_string(maxBytes) + " bytes");
+  text.resize(S_ISREG(info.st_mode) ? expected + 1 : 16384);
+  size_t used = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return MakeError(file + ": read error: " + SystemReason(errno));
     }
+    if (n == 0) break;
+    used += static_cast<size_t>(n);
+    if (static_cast<int64_t>(used) > maxBytes)
+      return MakeError(file + ": more than the limit of " + std::to_string(maxBytes) + " bytes");
+    if (S_ISREG(info.st_mode) && used == expected) break;
+    if (used == text.size()) text.resize(text.size() * 2);
   }
-  const int error = std::ferror(f) ? errno : 0;
-  std::fclose(f);
-  if (error != 0) return MakeError(file + ": read error: " + SystemReason(error));
+  text.resize(used);
   return text;
 }
 

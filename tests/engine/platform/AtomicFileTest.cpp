@@ -131,4 +131,27 @@ TEST(AtomicFileTest, ReadingRefusesAFileOverTheLimitBeforeReadingIt) {
   EXPECT_NE(missing.ErrorMessage().find("No such file or directory"), std::string::npos) << missing.ErrorMessage();
 }
 
+// Every byte comes back, whatever the size: empty, one byte, around the first buffer's end, larger
+// than it; and a file whose size is not known up front (/proc reports 0) is read to its end.
+TEST(AtomicFileTest, ReadingGivesEveryByteOfAnySize) {
+  TempDir dir;
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{16383}, size_t{16384}, size_t{16385}, size_t{200000}}) {
+    std::string text(size, '\0');
+    for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (i * 7) % 26);
+    const std::string file = dir.Write("f" + std::to_string(size), text).string();
+    engine::Result<std::string> r = engine::ReadWholeFile(file);
+    ASSERT_TRUE(r.Ok()) << size << ": " << r.ErrorMessage();
+    EXPECT_EQ(r.Value(), text) << size;
+  }
+  engine::Result<std::string> folder = engine::ReadWholeFile(dir.Str());
+  ASSERT_FALSE(folder.Ok());
+  EXPECT_NE(folder.ErrorMessage().find("is a folder"), std::string::npos) << folder.ErrorMessage();
+#ifdef __linux__
+  engine::Result<std::string> proc = engine::ReadWholeFile("/proc/self/status");
+  ASSERT_TRUE(proc.Ok()) << proc.ErrorMessage();
+  EXPECT_NE(proc.Value().find("Name:"), std::string::npos);
+  EXPECT_NE(proc.Value().find("Pid:"), std::string::npos) << "read past the first line";
+#endif
+}
+
 }  // namespace
