@@ -77,35 +77,24 @@ Status PrefabCompiler::CompileNode(const Pending& pending, bool documentRoot, co
                                    ReadContext& context, std::vector<DocumentRef>& refs, uint32_t& node,
                                    std::vector<Pending>& stack) {
   const Json& json = *pending.json;
-  std::string name = defaultName;
-  if (json.is_object())
-    if (auto it = json.find("name"); it != json.end() && it->is_string()) name = it->get<std::string>();
-  const std::string path = JoinPath(pending.parentPath, name);
-  if (pending.depth > Limits::kMaxObjectNesting) return NestingTooDeep(context, path);
+  NodeHeader head;
   {
-    auto where = context.Enter("object '" + path + "'");
-    if (!json.is_object()) return context.Expected("an object node", json);
-    for (auto it = json.begin(); it != json.end(); ++it)
-      if (!IsNodeMember(it.key()) && !(documentRoot && it.key() == "$type"))
-        return context.Fail("unknown member '" + it.key() + "' (known members: " + NodeMemberList() + ")");
-    bool present = false;
-    if (Status s = ReadMember(json, "name", name, context, present); !s) return s;
-
-    if (auto it = json.find("prefab"); it != json.end()) {
-      auto member = context.EnterMember("prefab");
-      if (!it->is_string()) return context.Expected("a template path", *it);
-      Result<std::shared_ptr<Prefab>> nested = _assets.LoadChecked<Prefab>(it->get<std::string>());
-      if (!nested) return context.Fail(nested.ErrorMessage());
+    std::optional<ReadContext::Scope> where;
+    if (Status s = ReadNodeHeader(json, pending.parentPath, defaultName, documentRoot, pending.depth, _assets, context,
+                                  where, head);
+        !s)
+      return s;
+    if (head.prefab) {
       // The nested template reads and resolves on its own; its errors name its own file.
-      if (Status s = CompileDocument(*nested.Value(), pending.parent, pending.depth, node); !s) return s;
-      if (present) {
-        _out._renames.emplace_back(name);
+      if (Status s = CompileDocument(*head.prefab, pending.parent, pending.depth, node); !s) return s;
+      if (head.named) {
+        _out._renames.emplace_back(head.name);
         Emit(CompiledPrefab::Op::Rename, node, static_cast<uint32_t>(_out._renames.size() - 1));
         _out._nodes[node].name = _out._renames.back();
       }
     } else {
       node = static_cast<uint32_t>(_out._nodes.size());
-      _out._nodes.push_back({SharedName(name), pending.parent, 0, 0});
+      _out._nodes.push_back({SharedName(head.name), pending.parent, 0, 0});
       Emit(CompiledPrefab::Op::Create, node, 0);
     }
     _out._depth = std::max(_out._depth, pending.depth);
@@ -114,12 +103,12 @@ Status PrefabCompiler::CompileNode(const Pending& pending, bool documentRoot, co
 
   if (auto it = json.find("children"); it != json.end()) {
     if (!it->is_array()) {
-      auto where = context.Enter("object '" + path + "'");
+      auto where = context.Enter("object '" + head.path + "'");
       auto member = context.EnterMember("children");
       return context.Expected("an array of objects", *it);
     }
     for (auto child = it->rbegin(); child != it->rend(); ++child)
-      stack.push_back({&*child, static_cast<int32_t>(node), path, pending.depth + 1});
+      stack.push_back({&*child, static_cast<int32_t>(node), head.path, pending.depth + 1});
   }
   return {};
 }

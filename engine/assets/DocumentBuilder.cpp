@@ -68,44 +68,32 @@ Status DocumentBuilder::BuildNode(const Json& node, Transform* parent, Scene* sc
                                   const std::string& parentPath, const std::string& defaultName, bool documentRoot,
                                   int depth, GameObject*& made) {
   made = nullptr;
-  std::string name = defaultName;
-  if (node.is_object())
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
-  const std::string path = JoinPath(parentPath, name);
   // Recursion is one level per level of objects: bounded by the nesting limit.
-  if (depth > Limits::kMaxObjectNesting) return NestingTooDeep(context, path);
+  NodeHeader head;
   {
-    auto where = context.Enter("object '" + path + "'");
-    if (!node.is_object()) return context.Expected("an object node", node);
-    for (auto it = node.begin(); it != node.end(); ++it)
-      if (!IsNodeMember(it.key()) && !(documentRoot && it.key() == "$type"))
-        return context.Fail("unknown member '" + it.key() + "' (known members: " + NodeMemberList() + ")");
-    bool present = false;
-    if (Status s = ReadMember(node, "name", name, context, present); !s) return s;
-
-    if (auto it = node.find("prefab"); it != node.end()) {
-      auto member = context.EnterMember("prefab");
-      if (!it->is_string()) return context.Expected("a template path", *it);
-      Result<std::shared_ptr<Prefab>> nested = _assets.LoadChecked<Prefab>(it->get<std::string>());
-      if (!nested) return context.Fail(nested.ErrorMessage());
+    std::optional<ReadContext::Scope> where;
+    if (Status s = ReadNodeHeader(node, parentPath, defaultName, documentRoot, depth, _assets, context, where, head);
+        !s)
+      return s;
+    if (head.prefab) {
       // The nested template reads and resolves on its own; its errors name its own file.
-      if (Status s = BuildPrefab(*nested.Value(), parent, scene, made, depth); !s) return s;
-      if (present) made->SetName(name);
+      if (Status s = BuildPrefab(*head.prefab, parent, scene, made, depth); !s) return s;
+      if (head.named) made->SetName(head.name);
     } else {
-      made = _world.CreateSuspended(name, parent, scene);
+      made = _world.CreateSuspended(head.name, parent, scene);
     }
     if (Status s = ApplyNodeMembers(*made, node, context); !s) return s;
   }
 
   if (auto it = node.find("children"); it != node.end()) {
     if (!it->is_array()) {
-      auto where = context.Enter("object '" + path + "'");
+      auto where = context.Enter("object '" + head.path + "'");
       auto member = context.EnterMember("children");
       return context.Expected("an array of objects", *it);
     }
     for (const Json& child : *it) {
       GameObject* childMade = nullptr;
-      if (Status s = BuildNode(child, &made->GetTransform(), nullptr, context, path, "GameObject", false, depth + 1,
+      if (Status s = BuildNode(child, &made->GetTransform(), nullptr, context, head.path, "GameObject", false, depth + 1,
                                childMade);
           !s)
         return s;

@@ -1,8 +1,12 @@
-// Node member names, the component entry check and the nesting error shared by the document builder and the template compiler.
+// Node member names, the node head and component entry checks and the nesting error shared by the
+// document builder and the template compiler.
 #include "engine/assets/DocumentNodes.h"
 
 #include <algorithm>
 #include <iterator>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
 
 namespace engine::document {
 namespace {
@@ -40,6 +44,32 @@ Error NestingTooDeep(const ReadContext& context, const std::string& path) {
   out += ": object '" + shown + "': objects nest deeper than " + std::to_string(Limits::kMaxObjectNesting) +
          " levels (Limits::kMaxObjectNesting)";
   return MakeError(std::move(out));
+}
+
+Status ReadNodeHeader(const Json& node, const std::string& parentPath, const std::string& defaultName,
+                      bool documentRoot, int depth, AssetDatabase& assets, ReadContext& context,
+                      std::optional<ReadContext::Scope>& where, NodeHeader& out) {
+  out.name = defaultName;
+  if (node.is_object())
+    if (auto it = node.find("name"); it != node.end() && it->is_string()) out.name = it->get<std::string>();
+  out.path = JoinPath(parentPath, out.name);
+  out.named = false;
+  out.prefab.reset();
+  if (depth > Limits::kMaxObjectNesting) return NestingTooDeep(context, out.path);
+  where.emplace(context.Enter("object '" + out.path + "'"));
+  if (!node.is_object()) return context.Expected("an object node", node);
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (!IsNodeMember(it.key()) && !(documentRoot && it.key() == "$type"))
+      return context.Fail("unknown member '" + it.key() + "' (known members: " + NodeMemberList() + ")");
+  if (Status s = ReadMember(node, "name", out.name, context, out.named); !s) return s;
+  if (auto it = node.find("prefab"); it != node.end()) {
+    auto member = context.EnterMember("prefab");
+    if (!it->is_string()) return context.Expected("a template path", *it);
+    Result<std::shared_ptr<Prefab>> nested = assets.LoadChecked<Prefab>(it->get<std::string>());
+    if (!nested) return context.Fail(nested.ErrorMessage());
+    out.prefab = std::move(nested.Value());
+  }
+  return {};
 }
 
 Status ReadComponentEntry(const Json& entry, size_t index, const TypeRegistry& registry, ReadContext& context,

@@ -1,8 +1,9 @@
 // What the document builder and the template compiler share about object nodes: the member names a
-// node may have, reading one member with its place named, and the nesting limit's error. Internal
-// to engine/assets.
+// node may have, the checks of a node's head and of a component entry, reading one member with its
+// place named, and the nesting limit's error. Internal to engine/assets.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@
 #include "engine/assets/Describe.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Limits.h"
+
+namespace engine {
+class AssetDatabase;
+class Prefab;
+}  // namespace engine
 
 namespace engine::document {
 
@@ -32,6 +38,20 @@ struct ComponentEntry {
 };
 Status ReadComponentEntry(const Json& entry, size_t index, const TypeRegistry& registry, ReadContext& context,
                           std::optional<ReadContext::Scope>& named, ComponentEntry& out);
+
+// The head of one object node at nesting level `depth`, below the object at `parentPath`: checks the
+// nesting limit, that the node is an object of known members ("$type" too on a document root) and
+// its "name" (else `defaultName`); opens the place "object '<path>'" in `where` (kept open for the
+// caller, who reads the other members there) and loads the nested template its "prefab" names.
+struct NodeHeader {
+  std::string name;
+  std::string path;
+  bool named = false;              // the node gives "name"
+  std::shared_ptr<Prefab> prefab;  // the node stands for this template ("prefab"); empty: a plain object
+};
+Status ReadNodeHeader(const Json& node, const std::string& parentPath, const std::string& defaultName,
+                      bool documentRoot, int depth, AssetDatabase& assets, ReadContext& context,
+                      std::optional<ReadContext::Scope>& where, NodeHeader& out);
 
 // Reads node[key] into `out` when present (its place named in errors); `present` says whether it was.
 template <class M>
