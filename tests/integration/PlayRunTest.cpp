@@ -87,6 +87,20 @@ TEST_F(PlayTest, StartsRunningOnTheFirstFieldAtLevelZero) {
   }
 }
 
+// Nothing is picked up before the player moves: the start point stands clear of the first
+// field's blocks (their jitter included) on every authored stage, the repeating cycle too.
+TEST_F(PlayTest, NoBlockIsPickedUpBeforeThePlayerMoves) {
+  for (const int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13}) {
+    for (const int seed : {1, 2, 3, 4}) {
+      const RunResult r = Play({"--seconds", "1", "--stage", std::to_string(stage), "--seed", std::to_string(seed)});
+      ASSERT_EQ(r.code, 0) << r.err;
+      const nlohmann::json report = Report();
+      EXPECT_EQ(report["blocksPicked"], 0) << "stage " << stage << ", seed " << seed;
+      EXPECT_EQ(Num(report, "score"), 0.0) << "stage " << stage << ", seed " << seed;
+    }
+  }
+}
+
 TEST_F(PlayTest, ForwardRunCrossesEveryBridgeToTheGoalAndOpensTheClearPopup) {
   // Free decks: this run is about the way to the goal, not about paying for it.
   const RunResult r = Play({"--input", "forward", "--set", "GeneralData.BridgeScorePerMetre=0"});
