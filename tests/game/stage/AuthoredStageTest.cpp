@@ -1,12 +1,15 @@
 // The shipped stage: the authored description laid out from the shipped templates. Every field
 // ends on a bridge handed to the first character and coloured with its material, end wall off,
 // its start band across the movable width and its end at the field's far edge; the goal carries
-// the "Goal" trigger; the block kinds have rising levels.
+// the "Goal" trigger; the block kinds have rising levels; the largest snowball fits on a deck.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "StageFixture.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/CharaParamData.h"
 #include "game/stage/BridgeGimmick.h"
 #include "game/stage/FieldBlock.h"
 #include "game/stage/StageManager.h"
@@ -83,6 +86,24 @@ TEST_F(ShippedStage, BlockKindsNeedRisingLevels) {
   }
   EXPECT_TRUE(Db().Load<engine::Prefab>("Prefabs/Item/FieldBlock"));
   for (int id = 1; id <= 4; ++id) EXPECT_TRUE(Db().Load<engine::Material>("Materials/Chara" + std::to_string(id)));
+}
+
+// The bridge state rolls the ball along the middle of the deck: at its largest (the top row of
+// the level table; the ball mesh is 1 m across at scale 1) it must pass between the rails.
+TEST_F(ShippedStage, TheLargestSnowballFitsBetweenTheBridgeRails) {
+  auto table = Db().LoadChecked<CharaParamData>("Data/CharaParamData");
+  ASSERT_TRUE(table.Ok()) << table.ErrorMessage();
+  float largest = 0.0f;
+  for (const CharaParamDTO& row : table.Value()->Datas) largest = std::max(largest, row.SnowBallScale);
+  auto made = engine::Instantiate("Prefabs/Gimmick/NormalBrigde");
+  ASSERT_TRUE(made.Ok()) << made.ErrorMessage();
+  engine::Transform* railL = made.Value()->GetTransform().Find("Road/RailL");
+  engine::Transform* railR = made.Value()->GetTransform().Find("Road/RailR");
+  ASSERT_NE(railL, nullptr);
+  ASSERT_NE(railR, nullptr);
+  const float inner = (railR->Position().x - 0.5f * railR->LossyScale().x) - (railL->Position().x + 0.5f * railL->LossyScale().x);
+  EXPECT_GT(inner, 3.0f) << "the rails stand apart";
+  EXPECT_LE(largest, inner - 0.2f) << "a ball of " << largest << " m between rails " << inner << " m apart";
 }
 
 }  // namespace
