@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "app/Bootstrap.h"
@@ -16,12 +17,14 @@ namespace look {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct AuthoredScene {
-  // Loads `scene`; a failure is a test failure (check Loaded()).
-  explicit AuthoredScene(const std::string& scene) {
+  // Loads `scene` (at the stored stage `stage` when given, else as a fresh player finds it); a
+  // failure is a test failure (check Loaded()).
+  explicit AuthoredScene(const std::string& scene, std::optional<int> stage = std::nullopt) {
     engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
     app::StartSettings settings;
     settings.assetsDir = SNOWROLL_ASSETS_DIR;
     settings.dataDir = temp.Str();
+    settings.stage = stage;
     if (!app::PrepareEngine(engine, settings)) {
       ADD_FAILURE() << "the engine did not start";
       return;
