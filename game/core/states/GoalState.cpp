@@ -10,7 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/rx/MessageBroker.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CharaAnimName.h"
@@ -33,6 +36,14 @@ void SetLayerInHierarchy(engine::GameObject& object, int layer) {
   object.SetLayer(layer);
   for (engine::GameObject* child : object.Children()) SetLayerInHierarchy(*child, layer);
 }
+
+// Where the character's trigger reaches around its position (the scene's sphere: 0.85 m around a
+// point 0.7 m up and 0.3 m ahead), for a character without a sphere trigger of its own.
+constexpr float kReachRadius = 0.85f;
+constexpr float kReachHeight = 0.7f;
+constexpr float kReachAhead = 0.3f;
+// The landing point is sought in steps of this share of the full jump.
+constexpr int kJumpSamples = 100;
 
 const GoalSceneData& Tuning() {
   static const GoalSceneData defaults;
@@ -132,11 +143,16 @@ engine::LineRenderer* GoalState::CreateRoad(const glm::vec3& pos1, const glm::ve
 void GoalState::Jump(glm::vec2 dir) {
   if (_isjump) return;
   _isjump = true;
-  if (CharaView* view = _view.Get()) view->Play(CharaAnimName::Jump, false, false);
+  if (CharaView* view = _view.Get()) {
+    view->Play(CharaAnimName::Jump, false, false);
+    // The ball leaves the water: a trail drawn on through the hop would hang in the air.
+    if (engine::TrailRenderer* trail = view->Trail()) trail->SetEmitting(false);
+  }
   engine::Transform* t = _transform.Get();
   if (!t) return;
   const glm::vec3 p = t->Position();
-  const glm::vec3 target(p.x + kJumpDistance * dir.x, p.y - kJumpDrop, p.z + kJumpDistance * dir.y);
+  const float reach = JumpReach(p, dir);
+  const glm::vec3 target(p.x + reach * dir.x, p.y - kJumpDrop, p.z + reach * dir.y);
   const GoalSceneEffectEvent fall(GoalEffectType::WaterFall, target);
   const GoalSceneEffectEvent bubble(GoalEffectType::WaterBubble, target);
 
@@ -151,6 +167,36 @@ void GoalState::Jump(glm::vec2 dir) {
       .Append(engine::DoMove(*t, glm::vec3(target.x, kSinkHeight, target.z), kSinkDuration))
       .OnComplete([bubble] { engine::MessageBroker::Of().Publish(bubble); })
       .SetLink(t->GetGameObject());
+}
+
+float GoalState::JumpReach(const glm::vec3& from, glm::vec2 dir) const {
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Find();
+  engine::Transform* t = _transform.Get();
+  if (!physics || !t || engine::IsZero(dir)) return kJumpDistance;
+  float radius = kReachRadius;
+  glm::vec3 centre(0.0f, kReachHeight, kReachAhead);
+  if (const auto* own = t->GetGameObject().GetComponent<engine::SphereCollider>(); own && own->IsTrigger()) {
+    radius = own->Radius();
+    centre = own->Center();
+  }
+  const glm::vec3 along(dir.x, 0.0f, dir.y);
+  const glm::vec3 side = glm::normalize(glm::vec3(dir.y, 0.0f, -dir.x));
+  const glm::vec3 ahead = glm::normalize(along);
+  // The trigger's centre in the world when the character stands at `at`, facing along the jump.
+  auto reachesGround = [&](const glm::vec3& at) {
+    const glm::vec3 c = at + side * centre.x + glm::vec3(0.0f, centre.y, 0.0f) + ahead * centre.z;
+    for (engine::Collider* hit : physics->OverlapSphere(c, radius))
+      if (hit && &hit->GetGameObject() != &t->GetGameObject() && hit->CompareTag(TagName::Ground)) return true;
+    return false;
+  };
+  physics->SyncTransforms();
+  // The first island along the way stops the jump short of it: the character comes down in the
+  // water before it, never on it (where it would sink through the ground) nor beyond it.
+  for (int i = 1; i <= kJumpSamples; ++i) {
+    const float d = kJumpDistance * static_cast<float>(i) / kJumpSamples;
+    if (reachesGround(from + along * d)) return kJumpDistance * static_cast<float>(i - 1) / kJumpSamples;
+  }
+  return kJumpDistance;
 }
 
 void GoalState::OnEnter(engine::Collider& c) {

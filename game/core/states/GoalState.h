@@ -2,9 +2,9 @@
 // and rolls it in the last pushed direction; over water it draws an ice road ("Road_{n}", material
 // "Materials/IceLine") along the ball's top and pays score for the distance covered; islands
 // (triggers tagged "Ground") end the current road and light up. When the score is used up it
-// jumps into the sea, sinks, and asks the goal scene for a splash and then bubbles at the landing
-// point (GoalSceneEffectEvent on the message broker). The goal module installs it into every
-// character's state table (Install).
+// jumps forward into the sea (short of the next island in its way), sinks, and asks the goal
+// scene for a splash and then bubbles at the landing point (GoalSceneEffectEvent on the message
+// broker). The goal module installs it into every character's state table (Install).
 #pragma once
 
 #include <vector>
@@ -52,6 +52,9 @@ class GoalState : public BaseState {
   void Move(glm::vec2 dir);
   void CountElaspDistance();
   void Jump(glm::vec2 dir);
+  // How far along the last input (in metres per unit of it) the final jump carries: kJumpDistance,
+  // or less, so that it comes down in the sea short of the first island in its way.
+  float JumpReach(const glm::vec3& from, glm::vec2 dir) const;
   engine::LineRenderer* CreateRoad(const glm::vec3& pos1, const glm::vec3& pos2);
 
   float _elaspDistance = 0.0f;

@@ -157,6 +157,7 @@ TEST_F(GoalStateTest, TheJumpLandsTenTimesTheLastInputAheadAndSinksWithBothEvent
   const vec3 takeOff = Position();
   const vec3 landing = takeOff + vec3(5, -1, 0);
   EXPECT_EQ(anim->CurrentState(), "Jump");
+  EXPECT_FALSE(trail->Emitting()) << "the snow trail stops as the ball leaves the water";
 
   state.OnExit(Ground());  // leaving ground during the jump keeps the flag as it was
   state.OnEnter(Ground());
@@ -180,6 +181,29 @@ TEST_F(GoalStateTest, TheJumpLandsTenTimesTheLastInputAheadAndSinksWithBothEvent
   EXPECT_EQ(events[1].Type(), GoalEffectType::WaterBubble);
   EXPECT_NEAR(glm::distance(events[1].Pos(), landing), 0.0f, 1e-5f);
   EXPECT_NEAR(glm::distance(Position(), vec3(landing.x, -4, landing.z)), 0.0f, 1e-4f);
+}
+
+// An island in the way stops the jump short: the character comes down in the water before it
+// (its trigger clear of the island), never on it nor beyond it, and the island is not entered.
+TEST_F(GoalStateTest, TheJumpComesDownInTheSeaShortOfAnIslandInItsWay) {
+  StartWith(2, 50);
+  const vec3 start = Position();
+  // An island whose near edge lies 6 m ahead: a full jump (10 m) would come down on it.
+  island->GetComponent<engine::BoxCollider>()->SetSize({10, 2, 8});
+  island->GetTransform().SetPosition(start + vec3(0, 0, 10));
+  state.OnExit(Ground());
+  state.OnUpdate(vec2(0, 1));
+  ASSERT_TRUE(state.IsJump());
+  const vec3 takeOff = Position();
+  RunSeconds(2.5);
+  ASSERT_EQ(events.size(), 2u);
+  const vec3 landing = events[0].Pos();
+  EXPECT_NEAR(landing.x, takeOff.x, 1e-4f);
+  EXPECT_GT(landing.z, takeOff.z + 3.0f) << "it still jumps forward";
+  // Its trigger (0.85 m around a point 0.3 m ahead) stays off the island's near edge at z + 6.
+  EXPECT_LE(landing.z + 0.3f + 0.85f, start.z + 6.0f);
+  EXPECT_GT(landing.z + 0.3f + 0.85f, start.z + 6.0f - 0.2f) << "as far as the water allows";
+  EXPECT_NEAR(Position().y, -4.0f, 1e-4f);
 }
 
 TEST_F(GoalStateTest, TheJumpDiesWithTheCharacter) {
