@@ -48,7 +48,19 @@ struct InputFrame {
   // Forced axis values (scripted runs): name -> value, replacing what the settings would compute.
   std::vector<std::pair<std::string, float>> axisOverrides;
 
-  void Clear() { *this = InputFrame{}; }
+  // Empties the frame but keeps its lists' storage: a backend swaps its pending frame with the
+  // one it fills, so the two frames' lists are reused from frame to frame instead of reallocated.
+  void Clear() {
+    keys.clear();
+    touches.clear();
+    mouseButtons.clear();
+    mouseMoved = false;
+    mousePosition = glm::vec2(0.0f);
+    gamepadConnected = false;
+    gamepadAxes.fill(0.0f);
+    focusLost = false;
+    axisOverrides.clear();
+  }
 };
 
 class InputBackend {

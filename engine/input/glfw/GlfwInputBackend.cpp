@@ -138,7 +138,7 @@ void GlfwInputBackend::OnFocus(bool focused) {
 }
 
 void GlfwInputBackend::Poll(InputFrame& frame) {
-  frame = std::move(_pending);
+  std::swap(frame, _pending);
   _pending.Clear();
   for (int j = GLFW_JOYSTICK_1; j <= GLFW_JOYSTICK_LAST; ++j) {
     GLFWgamepadstate state;

@@ -2,6 +2,7 @@
 #include "engine/input/scripted/ScriptedInputBackend.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -25,7 +26,7 @@ void ScriptedInputBackend::Poll(InputFrame& frame) {
   std::sort(due.begin(), due.end(), [](const Scheduled& a, const Scheduled& b) { return a.order < b.order; });
   for (auto& s : due) s.action(*this);
 
-  frame = std::move(_pending);
+  std::swap(frame, _pending);
   _pending.Clear();
   frame.gamepadConnected = _gamepadConnected;
   frame.gamepadAxes = _gamepad;

@@ -146,7 +146,7 @@ glm::vec2 WebInputBackend::ToPixels(double cssX, double cssY) const {
 }
 
 void WebInputBackend::Poll(InputFrame& frame) {
-  frame = std::move(_pending);
+  std::swap(frame, _pending);
   _pending.Clear();
   if (emscripten_sample_gamepad_data() == EMSCRIPTEN_RESULT_SUCCESS && emscripten_get_num_gamepads() > 0) {
     EmscriptenGamepadEvent pad;
