@@ -53,9 +53,10 @@ engine::Status PrepareEngine(engine::Engine& engine, const StartSettings& settin
   RegisterAllTypes();
   auto& assets = engine.Of<engine::AssetDatabase>();
   if (!settings.assetsDir.empty()) assets.SetRoot(settings.assetsDir);
-  if (!settings.dataDir.empty()) engine::DataPath::Set(settings.dataDir);
+  auto& dataPath = engine.Of<engine::DataPath>();
+  if (!settings.dataDir.empty()) dataPath.Set(settings.dataDir);
   // Temporaries of writes a killed run left in the data folder (preferences, recordings).
-  engine::RemoveStaleTemporaries(engine::DataPath::Get());
+  engine::RemoveStaleTemporaries(dataPath.Get());
   // A game scene without the objects it must hold is refused at load, like a broken document.
   engine::InstallSceneLoader(engine, &CheckSceneContents);
   if (settings.seeded) engine::Random::Seed(settings.seed);

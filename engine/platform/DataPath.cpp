@@ -1,15 +1,13 @@
-// Platform default of the data folder, and the override.
+// Platform default of the data folder.
 #include "engine/platform/DataPath.h"
 
 #include <cstdlib>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
-namespace {
-std::string& Current() {
-  static std::string path = DataPath::Default();
-  return path;
-}
-}  // namespace
+
+DataPath& DataPath::Of() { return Engine::Current().Of<DataPath>(); }
 
 std::string DataPath::Default() {
 #ifdef __EMSCRIPTEN__
@@ -20,9 +18,5 @@ std::string DataPath::Default() {
   return "snowroll-data";
 #endif
 }
-
-const std::string& DataPath::Get() { return Current(); }
-void DataPath::Set(std::string path) { Current() = std::move(path); }
-void DataPath::Reset() { Current() = Default(); }
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 namespace engine {
 
 Preferences::Preferences(std::string file) : _file(std::move(file)) { Reload(); }
-Preferences::Preferences(Engine&) : Preferences(FileIn(DataPath::Get())) {}
+Preferences::Preferences(Engine& engine) : Preferences(FileIn(engine.Of<DataPath>().Get())) {}
 
 std::string Preferences::FileIn(const std::string& dataPath) { return dataPath + "/preferences.json"; }
 
@@ -25,7 +25,7 @@ Preferences& Preferences::Of() { return Of(Engine::Current()); }
 
 Preferences& Preferences::Of(Engine& engine) {
   Preferences& preferences = engine.Of<Preferences>();
-  std::string file = FileIn(DataPath::Get());
+  std::string file = FileIn(engine.Of<DataPath>().Get());
   if (preferences.File() != file) preferences.Open(std::move(file));
   return preferences;
 }

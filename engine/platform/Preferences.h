@@ -23,10 +23,10 @@ class Preferences : public Service {
  public:
   // A store kept in `file`, loaded now.
   explicit Preferences(std::string file);
-  // The engine's store, in the current data path.
+  // The engine's store, in the engine's data path.
   explicit Preferences(Engine& engine);
 
-  // The running engine's (or `engine`'s) store, in the current data path (opened again there if
+  // The running engine's (or `engine`'s) store, in that engine's data path (opened again there if
   // the path changed since).
   static Preferences& Of();
   static Preferences& Of(Engine& engine);

@@ -31,7 +31,7 @@ std::tm LocalNow() {
 }
 }  // namespace
 
-std::string PlaySimulator::ROOT_PATH() { return engine::DataPath::Get() + "/ResourcesOutside/Json"; }
+std::string PlaySimulator::ROOT_PATH() { return engine::DataPath::Of().Get() + "/ResourcesOutside/Json"; }
 
 engine::Status PlaySimulator::CheckBaseName(const std::string& name) {
   if (static_cast<int64_t>(name.size()) > engine::Limits::kMaxRecordingNameBytes)

@@ -33,7 +33,6 @@ class PreferencesTest : public testing::Test {
   }
   void TearDown() override {
     engine::Log::SetSink({});
-    engine::DataPath::Reset();
   }
   std::string File() const { return Preferences::FileIn(dir.Str()); }
   std::vector<std::string> Leaves() const {
@@ -73,11 +72,12 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
 
 TEST_F(PreferencesTest, EnginesStoreFollowsTheDataPath) {
   engine::Engine engine;
-  engine::DataPath::Set(dir.Str() + "/one");
+  engine::DataPath& dataPath = engine.Of<engine::DataPath>();
+  dataPath.Set(dir.Str() + "/one");
   Preferences::Of(engine).SetInt("level", 4);
-  engine::DataPath::Set(dir.Str() + "/two");
+  dataPath.Set(dir.Str() + "/two");
   EXPECT_FALSE(Preferences::Of(engine).HasKey("level"));
-  engine::DataPath::Set(dir.Str() + "/one");
+  dataPath.Set(dir.Str() + "/one");
   EXPECT_EQ(Preferences::Of(engine).GetInt("level"), 4);
   EXPECT_TRUE(fs::exists(dir.Str() + "/one/preferences.json"));
 }
@@ -223,10 +223,18 @@ TEST(DataPathTest, DefaultFollowsXdgThenHome) {
     EXPECT_EQ(engine::DataPath::Default(), std::string(home) + "/.local/share/snowroll");
   }
   if (xdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
-  engine::DataPath::Set("/somewhere");
-  EXPECT_EQ(engine::DataPath::Get(), "/somewhere");
-  engine::DataPath::Reset();
-  EXPECT_EQ(engine::DataPath::Get(), engine::DataPath::Default());
+  engine::Engine engine;
+  engine::DataPath& dataPath = engine::DataPath::Of();
+  EXPECT_EQ(dataPath.Get(), engine::DataPath::Default());
+  dataPath.Set("/somewhere");
+  EXPECT_EQ(dataPath.Get(), "/somewhere");
+  {
+    engine::Engine other;  // its own folder, at the default
+    EXPECT_EQ(engine::DataPath::Of().Get(), engine::DataPath::Default());
+  }
+  EXPECT_EQ(engine::DataPath::Of().Get(), "/somewhere");
+  dataPath.Reset();
+  EXPECT_EQ(dataPath.Get(), engine::DataPath::Default());
 }
 
 }  // namespace

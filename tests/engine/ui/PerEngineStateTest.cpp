@@ -54,20 +54,20 @@ TEST(PerEngineStateTest, TwoEnginesKeepTheirOwnPreferencesAndMeetOnlyThroughTheF
     return nlohmann::json::parse(testing_support::TempDir::Read(Preferences::FileIn(folder)));
   };
 
-  engine::DataPath::Set(one);
   engine::Engine first;
+  first.Of<engine::DataPath>().Set(one);
   Preferences::Of(first).SetInt("coins", 5);
 
   engine::Engine second;
   EXPECT_EQ(second.Find<Preferences>(), nullptr);
-  engine::DataPath::Set(two);
+  engine::DataPath::Of().Set(two);  // the running engine's: the second
+  EXPECT_EQ(first.Of<engine::DataPath>().Get(), one);
   Preferences& secondStore = Preferences::Of();
   EXPECT_EQ(&secondStore, &Preferences::Of(second));
   EXPECT_FALSE(secondStore.HasKey("coins"));
   secondStore.SetInt("coins", 9);
   secondStore.SetString("name", "second");
 
-  engine::DataPath::Set(one);
   Preferences& firstStore = Preferences::Of(first);
   EXPECT_NE(&firstStore, &secondStore);
   EXPECT_EQ(firstStore.GetInt("coins"), 5);
@@ -78,10 +78,10 @@ TEST(PerEngineStateTest, TwoEnginesKeepTheirOwnPreferencesAndMeetOnlyThroughTheF
   {
     // A third engine on the first one's folder reads what the first wrote there.
     engine::Engine third;
+    third.Of<engine::DataPath>().Set(one);
     EXPECT_EQ(Preferences::Of(third).GetInt("coins"), 5);
     EXPECT_FALSE(Preferences::Of(third).HasKey("name"));
   }
-  engine::DataPath::Reset();
 }
 
 }  // namespace

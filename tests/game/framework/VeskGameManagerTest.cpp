@@ -22,7 +22,7 @@ class VeskGameManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::DataPath::Set(temp.Str());
+    engine::DataPath::Of().Set(temp.Str());
     attribution = std::make_shared<engine::SimulatedAttributionSdk>();
     engine::Sdk::InstallAttribution(attribution);
     engine::Log::SetEnabled(true);
@@ -34,7 +34,6 @@ class VeskGameManagerTest : public testing_support::EngineTest {
     engine::Log::SetSink({});
     engine::Log::SetEnabled(true);
     engine::Sdk::ResetToSimulators();
-    engine::DataPath::Reset();
   }
 
   testing_support::TempDir temp;

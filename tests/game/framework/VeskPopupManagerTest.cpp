@@ -146,7 +146,7 @@ TEST_F(VeskPopupManagerTest, APopupButtonTakesNoPressForAMomentAfterOpening) {
 
 TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   testing_support::TempDir data;
-  engine::DataPath::Set(data.Str());
+  engine::DataPath::Of().Set(data.Str());
   auto analytics = std::make_shared<engine::SimulatedAnalyticsSdk>();
   engine::Sdk::InstallAnalytics(analytics);
   Create("GameManager")->AddComponent<VeskGameManager>()->IsDontDestroy = true;
@@ -167,7 +167,6 @@ TEST_F(VeskPopupManagerTest, RetryReplaysTheSameStageAndReportsTheRetry) {
   ASSERT_FALSE(analytics->DesignEvents().empty());
   EXPECT_EQ(analytics->DesignEvents().back().EventId, "Retry:0007");
   engine::Sdk::ResetToSimulators();
-  engine::DataPath::Reset();
 }
 
 TEST_F(VeskPopupManagerTest, TheFirstEndingOfAPlayCounts) {

@@ -34,7 +34,7 @@ class InputTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    engine::DataPath::Set(temp.Str());
+    engine::DataPath::Of().Set(temp.Str());
     PlaySimulator::SetLocalTimeSource([] {
       std::tm t{};
       t.tm_mon = 11;  // December
@@ -48,7 +48,6 @@ class InputTest : public testing_support::EngineTest {
     PlaySimulator::SetLocalTimeSource({});
     CRInputManager::SetSettingOverride(std::nullopt);
     EngineTest::TearDown();
-    engine::DataPath::Reset();
   }
 
   CRInputManager* MakeManager(std::vector<InputSettingData> settings, std::string recordName = "") {

@@ -79,7 +79,7 @@ class BattleStateTest : public chara_tests::CharaScene {
     general->PlayTime = 100;
 
     // The scene around the match: game manager, cameras, HUD, countdown and the two popups.
-    engine::DataPath::Set(data.Str());
+    engine::DataPath::Of().Set(data.Str());
     analytics = std::make_shared<engine::SimulatedAnalyticsSdk>();
     engine::Sdk::InstallAnalytics(analytics);
     Create("GameManager")->AddComponent<VeskGameManager>();
@@ -123,7 +123,6 @@ class BattleStateTest : public chara_tests::CharaScene {
   void TearDown() override {
     CharaScene::TearDown();
     engine::Sdk::ResetToSimulators();
-    engine::DataPath::Reset();
   }
 
   // The state as the character view-model holds it: won matches count as goals.
