@@ -65,16 +65,6 @@ std::string KnownNames() {
   return names;
 }
 
-struct State {
-  std::optional<DeploymentSettings> current;
-  Status status;
-  std::string dataPath;
-};
-State& Global() {
-  static State state;
-  return state;
-}
-
 }  // namespace
 
 std::string DeploymentSettings::EnvironmentName(std::string_view name) {
@@ -149,50 +139,43 @@ std::string DeploymentSettings::SourceOf(std::string_view name) const {
   return it == _values.end() ? std::string("default") : it->second.source;
 }
 
-DeploymentSources DeploymentSettings::DefaultSources() {
+DeploymentSources DeploymentSettings::DefaultSources(Engine& engine) {
   DeploymentSources sources;
-  // The built-in assets of the running engine (the browser's packaged /assets, or the folder the
-  // command line named), else the default root.
-  std::string root = AssetDatabase::DefaultRoot();
-  if (Engine* engine = Engine::CurrentOrNull())
-    if (AssetDatabase* assets = engine->Find<AssetDatabase>()) root = assets->Root();
+  // The built-in assets of the engine (the browser's packaged /assets, or the folder the command
+  // line named), else the default root.
+  const AssetDatabase* assets = engine.Find<AssetDatabase>();
+  const std::string root = assets ? assets->Root() : AssetDatabase::DefaultRoot();
   sources.BaseFile = root + "/Settings/Deployment.json";
-  const std::string dataPath = Global().dataPath.empty() ? DataPath::Get() : Global().dataPath;
+  const std::string& dataPath = engine.Of<DataPath>().Get();
   if (!dataPath.empty()) sources.OverrideFile = dataPath + "/Settings/Deployment.json";
   return sources;
 }
 
-void DeploymentSettings::SetApplicationDataPath(std::string path) { Global().dataPath = std::move(path); }
+Deployment& Deployment::Of() { return Engine::Current().Of<Deployment>(); }
 
-const DeploymentSettings& DeploymentSettings::Current() {
-  State& g = Global();
-  if (!g.current) {
-    Result<DeploymentSettings> loaded = Load(DefaultSources());
+const DeploymentSettings& Deployment::Settings() {
+  if (!_settings) {
+    Result<DeploymentSettings> loaded = DeploymentSettings::Load(DeploymentSettings::DefaultSources(_engine));
     if (loaded) {
-      g.current = std::move(loaded.Value());
-      g.status = {};
+      _settings = std::move(loaded.Value());
+      _status = {};
     } else {
-      g.current = DeploymentSettings{};
-      g.status = loaded.TakeError();
-      Log::Error("SETTINGS: " + loaded.ErrorMessage());
+      _settings = DeploymentSettings{};
+      _status = loaded.TakeError();
+      Log::Error("SETTINGS: " + _status.ErrorMessage());
     }
   }
-  return *g.current;
+  return *_settings;
 }
 
-Status DeploymentSettings::CurrentStatus() {
-  Current();
-  return Global().status;
+Status Deployment::LoadStatus() {
+  Settings();
+  return _status;
 }
 
-void DeploymentSettings::SetCurrent(DeploymentSettings settings) {
-  Global().current = std::move(settings);
-  Global().status = {};
-}
-
-void DeploymentSettings::ResetCurrent() {
-  Global().current.reset();
-  Global().status = {};
+void Deployment::Use(DeploymentSettings settings) {
+  _settings = std::move(settings);
+  _status = {};
 }
 
 }  // namespace engine

@@ -11,8 +11,11 @@
 #include <string_view>
 
 #include "engine/core/Result.h"
+#include "engine/core/Service.h"
 
 namespace engine {
+
+class Engine;
 
 // Names of the settings (members of the settings files).
 struct DeploymentSetting {
@@ -45,17 +48,10 @@ class DeploymentSettings {
   // "adSdkKey" -> "SNOWROLL_AD_SDK_KEY".
   static std::string EnvironmentName(std::string_view name);
 
-  // The process-wide settings, loaded from DefaultSources() on first use. A load error is logged
-  // once (it names the file and member, never a value) and leaves every setting empty.
-  static const DeploymentSettings& Current();
-  static Status CurrentStatus();
-  static void SetCurrent(DeploymentSettings settings);
-  static void ResetCurrent();  // the next Current() loads again
-
-  // Built-in file: <asset root>/Settings/Deployment.json (asset root: $SNOWROLL_ASSETS or the
-  // build's asset folder); override: <application data path>/Settings/Deployment.json.
-  static DeploymentSources DefaultSources();
-  static void SetApplicationDataPath(std::string path);
+  // Built-in file: <asset root>/Settings/Deployment.json (the engine's asset root: the folder its
+  // asset database reads, else $SNOWROLL_ASSETS or the build's asset folder); override:
+  // <the engine's data path>/Settings/Deployment.json.
+  static DeploymentSources DefaultSources(Engine& engine);
 
  private:
   struct Entry {
@@ -63,6 +59,28 @@ class DeploymentSettings {
     std::string source;
   };
   std::map<std::string, Entry, std::less<>> _values;
+};
+
+// The engine's deployment settings (a service), loaded from DeploymentSettings::DefaultSources on
+// first use. A load error is logged once (it names the file and member, never a value) and leaves
+// every setting empty.
+class Deployment : public Service {
+ public:
+  explicit Deployment(Engine& engine) : _engine(engine) {}
+
+  // The running engine's (created on first use).
+  static Deployment& Of();
+
+  const DeploymentSettings& Settings();
+  // What the load gave: an error when the files or the environment held something unusable.
+  Status LoadStatus();
+  // Uses `settings` from now on instead of what the files say (tests, tools).
+  void Use(DeploymentSettings settings);
+
+ private:
+  Engine& _engine;
+  std::optional<DeploymentSettings> _settings;
+  Status _status;
 };
 
 }  // namespace engine

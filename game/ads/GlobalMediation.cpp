@@ -4,18 +4,18 @@
 #include "engine/sdk/DeploymentSettings.h"
 
 using engine::DeploymentSetting;
-using engine::DeploymentSettings;
+using engine::Deployment;
 
-const std::string& GlobalMediation::SDK_KEY() { return DeploymentSettings::Current().Get(DeploymentSetting::AdSdkKey); }
+const std::string& GlobalMediation::SDK_KEY() { return Deployment::Of().Settings().Get(DeploymentSetting::AdSdkKey); }
 const std::string& GlobalMediation::BANNER_ID() {
-  return DeploymentSettings::Current().Get(DeploymentSetting::BannerAdUnitId);
+  return Deployment::Of().Settings().Get(DeploymentSetting::BannerAdUnitId);
 }
 const std::string& GlobalMediation::RECTANGLE_ID() {
-  return DeploymentSettings::Current().Get(DeploymentSetting::RectangleAdUnitId);
+  return Deployment::Of().Settings().Get(DeploymentSetting::RectangleAdUnitId);
 }
 const std::string& GlobalMediation::INTERSTICIAL_ID() {
-  return DeploymentSettings::Current().Get(DeploymentSetting::InterstitialAdUnitId);
+  return Deployment::Of().Settings().Get(DeploymentSetting::InterstitialAdUnitId);
 }
 const std::string& GlobalMediation::VIDEO_AD_ID() {
-  return DeploymentSettings::Current().Get(DeploymentSetting::VideoAdUnitId);
+  return Deployment::Of().Settings().Get(DeploymentSetting::VideoAdUnitId);
 }

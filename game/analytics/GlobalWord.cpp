@@ -4,5 +4,5 @@
 #include "engine/sdk/DeploymentSettings.h"
 
 const std::string& GlobalWord::ATTRIBUTION_API_KEY() {
-  return engine::DeploymentSettings::Current().Get(engine::DeploymentSetting::AttributionApiKey);
+  return engine::Deployment::Of().Settings().Get(engine::DeploymentSetting::AttributionApiKey);
 }

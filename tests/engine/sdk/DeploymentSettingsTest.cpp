@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/sdk/DeploymentSettings.h"
 #include "tests/support/TempDir.h"
 
@@ -132,7 +133,8 @@ TEST(DeploymentSettingsNames, EnvironmentNamesAreUpperSnakeWithPrefix) {
 }
 
 TEST(DeploymentSettingsShipped, TheBuiltInFileLoadsWithDocumentedDefaults) {
-  DeploymentSources s = DeploymentSettings::DefaultSources();
+  engine::Engine running;
+  DeploymentSources s = DeploymentSettings::DefaultSources(running);
   s.Environment = Env{}.Lookup();
   auto loaded = DeploymentSettings::Load(s);
   ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();

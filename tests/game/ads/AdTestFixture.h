@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Scheduler.h"
 #include "engine/sdk/DeploymentSettings.h"
 #include "engine/sdk/SimulatedAdMediationSdk.h"
@@ -30,10 +31,9 @@ class AdServiceTest : public ::testing::Test {
     sources.Environment = [](const std::string&) { return std::optional<std::string>(); };
     auto loaded = engine::DeploymentSettings::Load(sources);
     ASSERT_TRUE(loaded.Ok()) << loaded.ErrorMessage();
-    engine::DeploymentSettings::SetCurrent(loaded.Value());
+    running.Of<engine::Deployment>().Use(loaded.Value());
     sdk->SetInitializationDelay(0.0);
   }
-  void TearDown() override { engine::DeploymentSettings::ResetCurrent(); }
 
   // Advances game time in small steps, as frames would.
   void Run(double seconds) {
@@ -53,6 +53,7 @@ class AdServiceTest : public ::testing::Test {
     return times;
   }
 
+  engine::Engine running;  // the deployment settings are the running engine's
   testing_support::TempDir dir;
   engine::Scheduler clock;
   std::shared_ptr<engine::SimulatedAdMediationSdk> sdk = std::make_shared<engine::SimulatedAdMediationSdk>(&clock);

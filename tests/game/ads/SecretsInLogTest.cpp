@@ -50,11 +50,11 @@ TEST(SettingsLog, MalformedKeyInTheSettingsFileIsReportedWithoutTheKey) {
   const char* previous = std::getenv("SNOWROLL_ASSETS");
   const std::string saved = previous ? previous : "";
   setenv("SNOWROLL_ASSETS", dir.Str().c_str(), 1);
-  engine::DeploymentSettings::ResetCurrent();
   {
+    engine::Engine running;  // reads its settings on first use, from the folder above
     LogCapture log;
     EXPECT_EQ(GlobalMediation::SDK_KEY(), "");  // unusable settings leave every value empty
-    EXPECT_FALSE(engine::DeploymentSettings::CurrentStatus().Ok());
+    EXPECT_FALSE(engine::Deployment::Of().LoadStatus().Ok());
     EXPECT_TRUE(log.AnyContains("adSdkKey"));
     EXPECT_FALSE(log.AnyContains(secret));
   }
@@ -62,7 +62,6 @@ TEST(SettingsLog, MalformedKeyInTheSettingsFileIsReportedWithoutTheKey) {
     setenv("SNOWROLL_ASSETS", saved.c_str(), 1);
   else
     unsetenv("SNOWROLL_ASSETS");
-  engine::DeploymentSettings::ResetCurrent();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The attribution API key comes from the deployment settings, with environment overrides.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/sdk/DeploymentSettings.h"
 #include "game/analytics/GlobalWord.h"
 #include "tests/support/TempDir.h"
@@ -8,6 +9,7 @@
 namespace {
 
 TEST(GlobalWord, AttributionKeyIsTheDeploymentSettingWithTheEnvironmentOnTop) {
+  engine::Engine running;
   testing_support::TempDir dir;
   const std::string fileKey = "FILEKEY0000000000000000000000000";
   const std::string envKey = "ENVKEY00000000000000000000000000";
@@ -16,7 +18,7 @@ TEST(GlobalWord, AttributionKeyIsTheDeploymentSettingWithTheEnvironmentOnTop) {
   sources.Environment = [](const std::string&) { return std::optional<std::string>(); };
   auto fromFile = engine::DeploymentSettings::Load(sources);
   ASSERT_TRUE(fromFile.Ok()) << fromFile.ErrorMessage();
-  engine::DeploymentSettings::SetCurrent(fromFile.Value());
+  running.Of<engine::Deployment>().Use(fromFile.Value());
   EXPECT_TRUE(GlobalWord::ATTRIBUTION_API_KEY() == fileKey);
 
   sources.Environment = [&](const std::string& name) -> std::optional<std::string> {
@@ -25,9 +27,8 @@ TEST(GlobalWord, AttributionKeyIsTheDeploymentSettingWithTheEnvironmentOnTop) {
   };
   auto fromEnv = engine::DeploymentSettings::Load(sources);
   ASSERT_TRUE(fromEnv.Ok()) << fromEnv.ErrorMessage();
-  engine::DeploymentSettings::SetCurrent(fromEnv.Value());
+  running.Of<engine::Deployment>().Use(fromEnv.Value());
   EXPECT_TRUE(GlobalWord::ATTRIBUTION_API_KEY() == envKey);
-  engine::DeploymentSettings::ResetCurrent();
 }
 
 }  // namespace
