@@ -57,6 +57,11 @@ class TypeRegistry {
     std::function<std::shared_ptr<void>()> create;
   };
 
+  // The registry of the program's types. It is process-wide on purpose, not a per-engine
+  // service: it describes the code linked into the program (what a type is called and which fields
+  // it reads), it is filled at start-up before any engine runs and only read from then on, and
+  // every engine's asset database reads the same one. Process-wide state is reached with Global(),
+  // per-engine state with Engine::Of / Find.
   static TypeRegistry& Global();
 
   // A component type creatable by name; C needs a default constructor and may have a Describe.

@@ -41,7 +41,11 @@ class RandomGenerator {
   State _state{};
 };
 
-// The process-wide generator used by the game (block kinds, jitter, decorations...).
+// The game's global generator (block kinds, jitter, decorations...). It is process-wide on
+// purpose, not a per-engine service: it is seeded once per launch (from the clock, or --seed), and
+// its sequence runs on across scene loads and across the engines of one process, so the plays of a
+// launch follow each other as one run of the generator; tests and replays seed it themselves.
+// Process-wide state is reached with Global(), per-engine state with Engine::Of / Find.
 class Random {
  public:
   static void Seed(uint32_t seed) { Global().Seed(seed); }
