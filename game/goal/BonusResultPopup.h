@@ -3,6 +3,8 @@
 // starts the next stage (the in-game scene, which reads the stage number the win stored).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,7 +17,8 @@ struct BonusResult {
   int StageNum = 1;
   float Score = 0.0f;
   float Multiplier = 1.0f;
-  float Total() const { return Score * Multiplier; }
+  // The score as the popup shows it (whole points) times the multiplier, so the lines add up.
+  float Total() const { return std::floor(std::max(0.0f, Score)) * Multiplier; }
 };
 
 class BonusResultPopup : public engine::Component {
