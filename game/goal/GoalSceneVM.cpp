@@ -84,4 +84,9 @@ void GoalSceneVM::ShowResult() {
   BonusResultPopup* popup = _resultPopup.Get();
   if (!_ticket || !popup || popup->IsOpen()) return;
   popup->Show({_ticket->StageNum, _ticket->Score, LastIslandMultiplier()});
+  // The islands' own "×N" marks would read through the dimmed sea beside the popup's BONUS line.
+  if (engine::Transform* root = _islandRoot.Get())
+    for (size_t i = 0; i < root->ChildCount(); ++i)
+      if (engine::Transform* child = root->GetChild(i))
+        if (IslandView* island = child->GetComponent<IslandView>()) island->HideLabel();
 }

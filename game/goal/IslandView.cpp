@@ -64,6 +64,10 @@ void IslandView::Enter() {
   renderer->GetMaterial()->SetColor(lit);
 }
 
+void IslandView::HideLabel() {
+  if (engine::TextLabel* label = _scoreRateText.Get()) label->GetGameObject().SetActive(false);
+}
+
 void IslandView::LateUpdate() {
   engine::TextLabel* label = _scoreRateText.Get();
   engine::Transform* passer = _passer.Get();

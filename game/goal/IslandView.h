@@ -35,6 +35,8 @@ class IslandView : public engine::Component {
   // on last is where the goal run ends.
   long long EnteredStep() const { return _enteredStep; }
   void LateUpdate() override;
+  // Takes the multiplier label away (the run is over and its result is shown).
+  void HideLabel();
   void SetPasser(engine::Transform* passer) { _passer = passer; }
 
   float ScoreRate() const { return _scoreRate; }
