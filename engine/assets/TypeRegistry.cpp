@@ -1,9 +1,7 @@
 // The registry's tables: linear lists, since there are tens of types and lookups happen at load.
 #include "engine/assets/TypeRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include <cctype>
 
 #include "engine/platform/Log.h"
 
@@ -88,15 +86,38 @@ std::vector<std::string> TypeRegistry::DataNames() const {
   return out;
 }
 
+namespace {
+// "N6engine4MeshE" -> "engine::Mesh", "8Settings" -> "Settings": the compiler's name of a plain
+// (possibly nested) class, read without the whole demangler, which would add some 40 KB to the
+// browser download for error messages only. Anything else (templates, std::) stays as it is.
+std::string ReadableTypeName(const char* mangled) {
+  std::string_view in(mangled);
+  const bool nested = !in.empty() && in.front() == 'N';
+  if (nested) in.remove_prefix(1);
+  std::string out;
+  while (!in.empty() && std::isdigit(static_cast<unsigned char>(in.front()))) {
+    size_t length = 0;
+    while (!in.empty() && std::isdigit(static_cast<unsigned char>(in.front()))) {
+      length = length * 10 + static_cast<size_t>(in.front() - '0');
+      in.remove_prefix(1);
+    }
+    if (length == 0 || length > in.size()) return mangled;
+    if (!out.empty()) out += "::";
+    out.append(in.substr(0, length));
+    in.remove_prefix(length);
+    if (!nested) break;
+  }
+  if (nested && in == "E") in.remove_prefix(1);
+  if (out.empty() || !in.empty()) return mangled;
+  return out;
+}
+}  // namespace
+
 std::string TypeNameOf(std::type_index type) {
   const TypeRegistry& r = TypeRegistry::Global();
   if (auto* c = r.FindComponent(type)) return c->name;
   if (auto* d = r.FindData(type)) return d->name;
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
-  return out;
+  return ReadableTypeName(type.name());
 }
 
 }  // namespace engine

@@ -178,3 +178,23 @@ TEST(JsonText, MalformedJsonReportsLineAndColumn) {
 }
 
 }  // namespace
+
+struct UnregisteredTopLevel {};
+namespace naming::inner {
+struct Unregistered {};
+template <class T>
+struct Box {};
+}  // namespace naming::inner
+
+namespace {
+// Error messages name unregistered types by their source name, registered ones by their
+// registered name; a name the short reader does not handle (a template) comes back as the
+// compiler gives it, never empty.
+TEST(Describe, TypeNamesInMessagesAreReadable) {
+  EXPECT_EQ(engine::TypeNameOf(typeid(UnregisteredTopLevel)), "UnregisteredTopLevel");
+  EXPECT_EQ(engine::TypeNameOf(typeid(naming::inner::Unregistered)), "naming::inner::Unregistered");
+  EXPECT_EQ(engine::TypeNameOf(typeid(engine::GameObject)), "engine::GameObject");
+  const std::type_index templated = typeid(naming::inner::Box<int>);
+  EXPECT_EQ(engine::TypeNameOf(templated), templated.name());
+}
+}  // namespace
