@@ -9,6 +9,52 @@
 
 namespace engine {
 
+namespace detail {
+
+int FieldIndex(const RecordFields& fields, std::string_view name) {
+  const size_t n = fields.count();
+  for (size_t i = 0; i < n; ++i)
+    if (name == fields.name(i)) return static_cast<int>(i);
+  return -1;
+}
+
+std::string FieldNames(const RecordFields& fields) {
+  std::string out;
+  const size_t n = fields.count();
+  for (size_t i = 0; i < n; ++i) {
+    if (!out.empty()) out += ", ";
+    out += fields.name(i);
+  }
+  return out.empty() ? std::string("none") : out;
+}
+
+// Members named in `ignored` belong to the caller ("type", "$type"); any other member without a
+// field is an error (a misspelt name).
+Status ReadMembers(void* record, const RecordFields& fields, const Json& object, ReadContext& context,
+                   std::initializer_list<std::string_view> ignored) {
+  if (!object.is_object()) return context.Expected("an object", object);
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    const std::string& key = it.key();
+    bool skip = false;
+    for (std::string_view i : ignored) skip = skip || key == i;
+    if (skip) continue;
+    const int field = FieldIndex(fields, key);
+    if (field < 0) return context.Fail("unknown member '" + key + "' (known members: " + FieldNames(fields) + ")");
+    auto scope = context.EnterMember(key);
+    if (Status s = fields.read(record, static_cast<size_t>(field), it.value(), context); !s) return s;
+  }
+  return {};
+}
+
+Json WriteMembers(const void* record, const RecordFields& fields) {
+  Json out = Json::object();
+  const size_t n = fields.count();
+  for (size_t i = 0; i < n; ++i) out[fields.name(i)] = fields.write(record, i);
+  return out;
+}
+
+}  // namespace detail
+
 std::string ReadContext::Where() const {
   std::string out;
   for (const std::string& s : _segments) {

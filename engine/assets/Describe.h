@@ -94,8 +94,11 @@ class ReadContext {
     std::string path;   // object path from the document root
     std::string where;  // location of the member, for errors
     std::type_index type;
-    std::function<bool(GameObject&)> set;  // false: the object has nothing of that type
-    std::function<void()> clear;
+    // Points the reference at `object` (false: the object has nothing of that type): `set` is
+    // the one plain function of the reference's type, `target` the Ref<T> it sets.
+    void* target;
+    bool (*set)(void* target, GameObject& object);
+    bool Set(GameObject& object) const { return set(target, object); }
   };
   void AllowRefs(bool allow) { _allowRefs = allow; }
   bool AllowsRefs() const { return _allowRefs; }
@@ -331,21 +334,45 @@ const std::vector<FieldInfo<T>>& FieldsOf() {
   return fields;
 }
 
+// The described fields of one record type seen without the type: what reading and writing a
+// whole record needs, so that the loop over a document's members (lookup by name, messages,
+// locations) exists once instead of once per described type.
+namespace detail {
+struct RecordFields {
+  size_t (*count)();
+  const char* (*name)(size_t field);
+  Status (*read)(void* record, size_t field, const Json& value, ReadContext& context);
+  Json (*write)(const void* record, size_t field);
+};
+template <class T>
+const RecordFields& RecordFieldsOf() {
+  static constexpr RecordFields fields{
+      [] { return FieldsOf<T>().size(); },
+      [](size_t field) { return FieldsOf<T>()[field].name; },
+      [](void* record, size_t field, const Json& value, ReadContext& context) {
+        return FieldsOf<T>()[field].read(*static_cast<T*>(record), value, context);
+      },
+      [](const void* record, size_t field) { return FieldsOf<T>()[field].write(*static_cast<const T*>(record)); }};
+  return fields;
+}
+// The index of the field named `name`, -1 for none.
+int FieldIndex(const RecordFields& fields, std::string_view name);
+// "a, b, c" ("none" without fields).
+std::string FieldNames(const RecordFields& fields);
+Status ReadMembers(void* record, const RecordFields& fields, const Json& object, ReadContext& context,
+                   std::initializer_list<std::string_view> ignored);
+Json WriteMembers(const void* record, const RecordFields& fields);
+}  // namespace detail
+
 template <class T>
 const FieldInfo<T>* FindField(std::string_view name) {
-  for (const auto& f : FieldsOf<T>())
-    if (name == f.name) return &f;
-  return nullptr;
+  const int i = detail::FieldIndex(detail::RecordFieldsOf<T>(), name);
+  return i < 0 ? nullptr : &FieldsOf<T>()[static_cast<size_t>(i)];
 }
 
 template <class T>
 std::string FieldNameList() {
-  std::string out;
-  for (const auto& f : FieldsOf<T>()) {
-    if (!out.empty()) out += ", ";
-    out += f.name;
-  }
-  return out.empty() ? std::string("none") : out;
+  return detail::FieldNames(detail::RecordFieldsOf<T>());
 }
 
 // Rules over a whole record, after its members are read (a table that must have rows):
@@ -365,26 +392,14 @@ Status ValidateRecord(const T& record, ReadContext& context) {
 template <class T>
 Status ReadRecord(T& record, const Json& object, ReadContext& context,
                   std::initializer_list<std::string_view> ignored = {}) {
-  if (!object.is_object()) return context.Expected("an object", object);
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    const std::string& key = it.key();
-    bool skip = false;
-    for (std::string_view i : ignored) skip = skip || key == i;
-    if (skip) continue;
-    const FieldInfo<T>* field = FindField<T>(key);
-    if (!field) return context.Fail("unknown member '" + key + "' (known members: " + FieldNameList<T>() + ")");
-    auto scope = context.EnterMember(key);
-    if (Status s = field->read(record, it.value(), context); !s) return s;
-  }
+  if (Status s = detail::ReadMembers(&record, detail::RecordFieldsOf<T>(), object, context, ignored); !s) return s;
   return ValidateRecord(record, context);
 }
 
 // Every described field of `record` as a JSON object (tools, tests, saving).
 template <class T>
 Json WriteRecord(const T& record) {
-  Json out = Json::object();
-  for (const auto& f : FieldsOf<T>()) out[f.name] = f.write(record);
-  return out;
+  return detail::WriteMembers(&record, detail::RecordFieldsOf<T>());
 }
 
 // Sets one field from text, as a command line gives it ("PlayTime", "60"): the text is read as
@@ -598,10 +613,9 @@ struct FieldCodec<Ref<T>> {
     if (!j.is_object() || j.size() != 1 || !j.contains("ref") || !j["ref"].is_string())
       return c.Expected("{\"ref\": \"Path/To/Object\"} or null", j);
     if (!c.AllowsRefs()) return c.Fail("object references are only allowed inside a template or scene");
-    Ref<T>* target = &v;
-    c.AddPendingRef(ReadContext::PendingRef{j["ref"].get<std::string>(), c.Where(), std::type_index(typeid(T)),
-                                            [target](GameObject& object) { return SetRefTo(*target, object); },
-                                            [target] { target->Reset(); }});
+    c.AddPendingRef(ReadContext::PendingRef{
+        j["ref"].get<std::string>(), c.Where(), std::type_index(typeid(T)), &v,
+        [](void* target, GameObject& object) { return SetRefTo(*static_cast<Ref<T>*>(target), object); }});
     return {};
   }
   static Json Write(const Ref<T>& v) {

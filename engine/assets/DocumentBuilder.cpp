@@ -153,7 +153,7 @@ Status DocumentBuilder::ResolveReferences(ReadContext& context,
     GameObject* target = find(ref.path);
     const std::string place = context.File() + (ref.where.empty() ? "" : ": " + ref.where);
     if (!target) return MakeError(place + ": reference '" + ref.path + "' names no object of this document");
-    if (!ref.set(*target))
+    if (!ref.Set(*target))
       return MakeError(place + ": reference '" + ref.path + "': that object has no " + TypeNameOf(ref.type));
   }
   context.PendingRefs().clear();

@@ -21,30 +21,33 @@ namespace engine {
 
 class TypeRegistry {
  public:
+  // The per-type functions are plain function pointers (the lambdas below capture nothing): as
+  // std::function each brought a virtual table, copies and a type name for every registered type,
+  // a large part of the browser download.
   struct ComponentType {
     std::string name;
     std::type_index type;
-    std::function<std::unique_ptr<engine::Component>()> create;
+    std::unique_ptr<engine::Component> (*create)();
     uint32_t hooks = 0;
     // Reads the document's members (all but "type" and "enabled") into the component.
-    std::function<Status(engine::Component&, const Json&, ReadContext&)> read;
-    std::function<Json(const engine::Component&)> write;
+    Status (*read)(engine::Component&, const Json&, ReadContext&);
+    Json (*write)(const engine::Component&);
     // For compiled templates, by index into the type's described fields: the index of a member
     // name (-1: none), whether that field holds object references (Ref<X> or a list of them), a
     // copy of the field from a prototype, and pointing a reference field (element `element` of a
     // list) at an object (false: it has nothing of the field's type).
-    std::function<int(std::string_view member)> fieldIndex;
-    std::function<bool(size_t field)> isReference;
-    std::function<void(engine::Component& to, const engine::Component& from, size_t field)> copyField;
-    std::function<bool(engine::Component&, size_t field, size_t element, engine::GameObject&)> bindField;
+    int (*fieldIndex)(std::string_view member);
+    bool (*isReference)(size_t field);
+    void (*copyField)(engine::Component& to, const engine::Component& from, size_t field);
+    bool (*bindField)(engine::Component&, size_t field, size_t element, engine::GameObject&);
   };
   struct DataType {
     std::string name;
     std::type_index type;
     // A new record from a document (its "$type" member is the caller's business).
-    std::function<Result<std::shared_ptr<void>>(const Json&, ReadContext&)> read;
-    std::function<Json(const void*)> write;
-    std::function<Status(void*, std::string_view field, std::string_view text)> setField;
+    Result<std::shared_ptr<void>> (*read)(const Json&, ReadContext&);
+    Json (*write)(const void*);
+    Status (*setField)(void*, std::string_view field, std::string_view text);
   };
   struct LoaderType {
     std::string extension;  // with the dot: ".wav"
@@ -76,12 +79,7 @@ class TypeRegistry {
           return ReadRecord(static_cast<C&>(c), json, context, {"type", "enabled"});
         },
         [](const engine::Component& c) { return WriteRecord(static_cast<const C&>(c)); },
-        [](std::string_view member) -> int {
-          const auto& fields = FieldsOf<C>();
-          for (size_t i = 0; i < fields.size(); ++i)
-            if (member == fields[i].name) return static_cast<int>(i);
-          return -1;
-        },
+        [](std::string_view member) { return detail::FieldIndex(detail::RecordFieldsOf<C>(), member); },
         [](size_t field) { return static_cast<bool>(FieldsOf<C>()[field].bind); },
         [](engine::Component& to, const engine::Component& from, size_t field) {
           FieldsOf<C>()[field].copy(static_cast<C&>(to), static_cast<const C&>(from));
