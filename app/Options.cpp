@@ -55,7 +55,8 @@ const char* Usage() {
          "  --trace FILE          write one JSON line per physics step\n"
          "  --input MODE          headless player input: scene (default), forward, random, bot\n"
          "  --quiet               no summary on standard output\n"
-         "  --screenshot FILE     render --frames N frames and write a PNG\n"
+         "  --screenshot FILE     render --frames N frames and write a PNG (--input, --replay and\n"
+         "                        --plays play on as they do headless)\n"
          "  --frames N            frames before the screenshot (default 60)\n"
          "  --help                this text\n";
 }
