@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/Bootstrap.h"
+#include "bench/BenchStart.h"
 #include "app/InputDriver.h"
 #include "app/PlayProbe.h"
 #include "engine/core/Engine.h"
@@ -31,7 +32,7 @@ void Fail(const engine::Status& s) {
 std::unique_ptr<engine::Engine> StartPlay(app::InputDriver& driver) {
   auto engine = std::make_unique<engine::Engine>();
   engine::Screen::Of(*engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-  if (engine::Status s = app::PrepareEngine(*engine, {}); !s) Fail(s);
+  if (engine::Status s = app::PrepareEngine(*engine, bench::BenchStart()); !s) Fail(s);
   engine->Of<engine::PhysicsWorld>();
   engine::Input::Of();
   if (engine::Status s = app::StartScene(*engine, "Ingame"); !s) Fail(s);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/Bootstrap.h"
+#include "bench/BenchStart.h"
 #include "app/PlayProbe.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Engine.h"
@@ -46,7 +47,10 @@ void StartPlay(Play& play, int blocks) {
   play.engine = std::make_unique<engine::Engine>();
   engine::Engine& engine = *play.engine;
   engine::Screen::Of(engine).SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-  if (engine::Status s = app::PrepareEngine(engine, {}); !s) Fail(s);
+  app::StartSettings start = bench::BenchStart();
+  // The stage asset is played as lengthened below only when no stage list picks the stage.
+  if (blocks > 0) start.sets.push_back("StageListData.Stages=[]");
+  if (engine::Status s = app::PrepareEngine(engine, start); !s) Fail(s);
   engine.Of<engine::PhysicsWorld>();
   engine::Input::Of();
   play.renderer = &engine.Of<engine::Renderer>();

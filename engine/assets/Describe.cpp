@@ -95,7 +95,9 @@ ReadContext::Scope ReadContext::EnterMember(std::string_view name) {
 
 ReadContext::Scope ReadContext::EnterIndex(size_t index) {
   _memberMarks.push_back(_member.size());
-  _member += "[" + std::to_string(index) + "]";
+  _member += '[';
+  _member += std::to_string(index);
+  _member += ']';
   return Scope(*this, true);
 }
 

@@ -84,8 +84,14 @@ T* CheckHandle(T* found, bool handleSet, std::string_view what, std::string_view
 #define ENGINE_VALIDATE_ABOUT(code, condition, detail, context) \
   (static_cast<bool>(condition) ? true : (::engine::ReportMisuse((code), (detail), (context)), false))
 #else
+namespace engine {
+// The condition's value, through a call so that a check used as a statement reads as used.
+constexpr bool ValidationHolds(bool condition) { return condition; }
+}  // namespace engine
 // The message is not evaluated (sizeof only keeps what it names from reading as unused).
-#define ENGINE_VALIDATE(code, condition, detail) (static_cast<void>(sizeof(detail)), static_cast<bool>(condition))
+#define ENGINE_VALIDATE(code, condition, detail) \
+  (static_cast<void>(sizeof(detail)), ::engine::ValidationHolds(static_cast<bool>(condition)))
 #define ENGINE_VALIDATE_ABOUT(code, condition, detail, context) \
-  (static_cast<void>(sizeof(detail)), static_cast<void>(sizeof(context)), static_cast<bool>(condition))
+  (static_cast<void>(sizeof(detail)), static_cast<void>(sizeof(context)), \
+   ::engine::ValidationHolds(static_cast<bool>(condition)))
 #endif

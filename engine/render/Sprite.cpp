@@ -26,7 +26,8 @@ Result<std::shared_ptr<Sprite>> MakeSprite(const std::shared_ptr<Texture2D>& tex
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
     return std::string(buffer);
   };
-  const std::string shown = "[" + text(rect.x) + ", " + text(rect.y) + ", " + text(rect.z) + ", " + text(rect.w) + "]";
+  std::string shown(1, '[');
+  shown += text(rect.x) + ", " + text(rect.y) + ", " + text(rect.z) + ", " + text(rect.w) + "]";
   for (int i = 0; i < 4; ++i)
     if (!std::isfinite(rect[i]) || rect[i] != std::floor(rect[i]))
       return MakeError(source + ": sprite '" + name + "' rect " + shown + ": expected whole pixels");

@@ -124,7 +124,9 @@ void PlayFeedback::OnPickup(const CharaVM& player, float gain) {
   glm::vec2 at;
   if (!layout || !canvas || !CanvasPoint(player.GetTransform().Position() + glm::vec3(0.0f, 2.2f, 0.0f), *canvas, at))
     return;
-  label->SetText("+" + std::to_string(static_cast<int>(std::lround(gain))));
+  std::string shown(1, '+');  // appended: GCC 12 warns falsely (-Wrestrict) on "+" + a temporary
+  shown += std::to_string(static_cast<int>(std::lround(gain)));
+  label->SetText(shown);
   label->GetGameObject().SetActive(true);
   layout->SetAnchorMin({0.0f, 0.0f});
   layout->SetAnchorMax({0.0f, 0.0f});
