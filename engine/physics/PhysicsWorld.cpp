@@ -195,8 +195,10 @@ void PhysicsWorld::UnlinkTransform(uint32_t index) {
 
 void PhysicsWorld::UpdateProxy(uint32_t index) {
   Proxy& p = ProxyAt(index);
-  p.shape = p.collider->WorldShape();
-  const Aabb bounds = BoundsOf(p.shape);
+  // The shape is stored last: copying it in wide pieces straight after the collider wrote it field
+  // by field would wait for those writes to land.
+  const Shape shape = p.collider->WorldShape();
+  const Aabb bounds = BoundsOf(shape);
   _near[index].bounds = bounds;
   p.trigger = _near[index].trigger = p.collider->IsTrigger();
   const SpatialGrid::CellRange cells = _grid.RangeOf(bounds);
@@ -205,6 +207,7 @@ void PhysicsWorld::UpdateProxy(uint32_t index) {
     p.cells = cells;
   }
   QueueUpdate(index);
+  p.shape = shape;
 }
 
 void PhysicsWorld::QueueUpdate(uint32_t index) {
@@ -315,11 +318,37 @@ void PhysicsWorld::ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::RangeC
 
 template <class F>
 void PhysicsWorld::ForEachNeighbour(uint32_t index, F&& visit) {
-  NewSearch();
   const Aabb bounds = _near[index].bounds;
-  auto once = OncePerSearch(bounds, visit);
-  // The proxy sits in exactly the cells its bounds cover, so its own entries lead to them.
-  if (!_grid.QueryAround(index, once)) _grid.Query(bounds, once);
+  NeighbourList& list = _neighbourLists[index % kNeighbourLists];
+  if (list.owner != index || list.version != _grid.EntryVersion()) {
+    // Walk the cells the proxy sits in (its own entries lead to them) and keep what they hold.
+    list.owner = 0;
+    list.count = 0;
+    NewSearch();
+    bool fits = true;
+    auto keep = [&](uint32_t id) {
+      Near& n = _near[id];
+      if (n.stamp == _stamp) return;
+      n.stamp = _stamp;
+      if (id == index) return;
+      if (list.count == NeighbourList::kMaxIds) {
+        fits = false;
+        return;
+      }
+      list.ids[list.count++] = id;
+    };
+    if (!_grid.QueryAround(index, keep) || !fits) {
+      // Oversized, or too many to keep: the search by bounds, as it comes.
+      NewSearch();
+      auto once = OncePerSearch(bounds, visit);
+      if (!_grid.QueryAround(index, once)) _grid.Query(bounds, once);
+      return;
+    }
+    list.owner = index;
+    list.version = _grid.EntryVersion();
+  }
+  for (int i = 0; i < list.count; ++i)
+    if (_near[list.ids[i]].bounds.Overlaps(bounds)) visit(list.ids[i]);
 }
 
 bool PhysicsWorld::IsDescendantOrSelf(const GameObject* object, const GameObject* root) {

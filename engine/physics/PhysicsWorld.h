@@ -133,6 +133,18 @@ class PhysicsWorld : public Service {
     int _shift;
     size_t _size = 0;
   };
+  // The ids a moving proxy met in its cells (itself left out, each once, in the order the grid
+  // gives them), kept while no entry of the grid comes or goes: a collider that moves within the
+  // cells it covers then finds its neighbours without walking the cells again. A few such lists,
+  // by proxy slot; a proxy with more neighbours than one holds walks the cells every time.
+  struct NeighbourList {
+    static constexpr int kMaxIds = 24;
+    uint32_t owner = 0;        // proxy slot; 0: empty
+    uint64_t version = 0;      // the grid's entry version when filled
+    int count = 0;
+    uint32_t ids[kMaxIds];
+  };
+  static constexpr size_t kNeighbourLists = 8;
   struct Event {
     bool enter;
     ObjectId a, b;
@@ -175,6 +187,7 @@ class PhysicsWorld : public Service {
   SlotPool<ContactNode> _contactNodes;
   TransformTable _byTransform;
   std::vector<Near> _near;                   // by proxy slot
+  NeighbourList _neighbourLists[kNeighbourLists];
   // Work lists. Each has a spare that keeps its storage between steps, so a step allocates
   // nothing once the lists have grown to what the scene needs.
   std::vector<uint32_t> _updateQueue, _updateSpare;

@@ -89,6 +89,17 @@ float NearestOnSegmentToBox(const glm::vec3& a, const glm::vec3& d, const glm::v
   return best;
 }
 
+// The point of segment la-lb (in the box's frame) nearest to the box [-h, h].
+glm::vec3 NearestOnCore(const glm::vec3& la, const glm::vec3& lb, const glm::vec3& h) {
+  if (la.x == lb.x && la.z == lb.z) {
+    // A core along the box's Y axis (an upright mover against an unrotated box, or a point): the
+    // distance splits into the fixed sideways gap and the gap between the two height intervals,
+    // so the nearest core point is the one of its height interval nearest to the box's.
+    return {la.x, std::clamp(0.0f, std::min(la.y, lb.y), std::max(la.y, lb.y)), la.z};
+  }
+  return la + (lb - la) * NearestOnSegmentToBox(la, lb - la, h);
+}
+
 // The core segment of round shape s in the box's frame (la, lb), its point nearest to the box (p)
 // and the box's point nearest to that (q); returns their squared distance.
 struct CoreNearBox {
@@ -100,7 +111,7 @@ CoreNearBox NearestOfCore(const Shape& s, const Shape& box) {
   c.la = ToLocal(box, s.a);
   c.lb = ToLocal(box, s.b);
   const glm::vec3 h = box.halfExtents;
-  c.p = c.la + (c.lb - c.la) * NearestOnSegmentToBox(c.la, c.lb - c.la, h);
+  c.p = NearestOnCore(c.la, c.lb, h);
   c.q = glm::clamp(c.p, -h, h);
   c.distanceSqr = glm::dot(c.p - c.q, c.p - c.q);
   return c;
@@ -201,34 +212,6 @@ Shape Shape::Box(const glm::vec3& center, const glm::quat& rotation, const glm::
   s.aligned = s.axes == glm::mat3(1.0f);
   s.halfExtents = glm::abs(halfExtents);
   return s;
-}
-
-Shape Shape::Sphere(const glm::vec3& center, float radius) {
-  Shape s;
-  s.type = ShapeType::Sphere;
-  s.center = s.a = s.b = center;
-  s.radius = std::fabs(radius);
-  return s;
-}
-
-Shape Shape::Capsule(const glm::vec3& a, const glm::vec3& b, float radius) {
-  Shape s;
-  s.type = ShapeType::Capsule;
-  s.a = a;
-  s.b = b;
-  s.center = (a + b) * 0.5f;
-  s.radius = std::fabs(radius);
-  return s;
-}
-
-Aabb BoundsOf(const Shape& s) {
-  if (s.type == ShapeType::Box) {
-    glm::vec3 extent(0.0f);
-    for (int i = 0; i < 3; ++i) extent += glm::abs(s.axes[i]) * s.halfExtents[i];
-    return {s.center - extent, s.center + extent};
-  }
-  const glm::vec3 r(s.radius);
-  return {glm::min(s.a, s.b) - r, glm::max(s.a, s.b) + r};
 }
 
 bool ComputeContact(const Shape& s, const Shape& t, float tolerance, Contact& out) {
@@ -360,7 +343,7 @@ float ClosestPointsSegments(const glm::vec3& p1, const glm::vec3& q1, const glm:
 float ClosestPointsSegmentBox(const glm::vec3& a, const glm::vec3& b, const Shape& box, glm::vec3& onSegment,
                               glm::vec3& onBox) {
   const glm::vec3 la = ToLocal(box, a), lb = ToLocal(box, b);
-  const glm::vec3 p = la + (lb - la) * NearestOnSegmentToBox(la, lb - la, box.halfExtents);
+  const glm::vec3 p = NearestOnCore(la, lb, box.halfExtents);
   const glm::vec3 q = glm::clamp(p, -box.halfExtents, box.halfExtents);
   onSegment = box.center + box.axes * p;
   onBox = box.center + box.axes * q;

@@ -3,6 +3,8 @@
 // colliders turn their authored fields into these shapes, the world decides which pairs to test.
 #pragma once
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -33,7 +35,35 @@ struct Shape {
   static Shape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
 };
 
-Aabb BoundsOf(const Shape& s);
+// Inline, as are the round shapes' makers: a collider's pose update builds a shape and its bounds
+// every time it moves, and passing them through calls stores and reloads them.
+inline Shape Shape::Sphere(const glm::vec3& center, float radius) {
+  Shape s;
+  s.type = ShapeType::Sphere;
+  s.center = s.a = s.b = center;
+  s.radius = std::fabs(radius);
+  return s;
+}
+
+inline Shape Shape::Capsule(const glm::vec3& a, const glm::vec3& b, float radius) {
+  Shape s;
+  s.type = ShapeType::Capsule;
+  s.a = a;
+  s.b = b;
+  s.center = (a + b) * 0.5f;
+  s.radius = std::fabs(radius);
+  return s;
+}
+
+inline Aabb BoundsOf(const Shape& s) {
+  if (s.type == ShapeType::Box) {
+    glm::vec3 extent(0.0f);
+    for (int i = 0; i < 3; ++i) extent += glm::abs(s.axes[i]) * s.halfExtents[i];
+    return {s.center - extent, s.center + extent};
+  }
+  const glm::vec3 r(s.radius);
+  return {glm::min(s.a, s.b) - r, glm::max(s.a, s.b) + r};
+}
 
 // True when the shapes interpenetrate by more than a hair; shapes that only touch do not overlap.
 bool Overlap(const Shape& s, const Shape& t);

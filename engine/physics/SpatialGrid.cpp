@@ -10,10 +10,12 @@ constexpr int64_t kOffset = SpatialGrid::kOffset;
 constexpr size_t kCellReserve = 4;
 
 int CellCoord(float v, float inverseCellSize) {
-  const float c = v * inverseCellSize;
-  // Keep far-out (or non-finite) values inside the packable range.
-  if (!(c > -static_cast<float>(kOffset - 1))) return static_cast<int>(-(kOffset - 1));
-  if (!(c < static_cast<float>(kOffset - 1))) return static_cast<int>(kOffset - 1);
+  // Kept inside the packable range (a NaN goes to the low end), written as selects so that the
+  // compiler can use min/max instead of branches.
+  constexpr float kLow = -static_cast<float>(kOffset - 1), kHigh = static_cast<float>(kOffset - 1);
+  float c = v * inverseCellSize;
+  c = c > kLow ? c : kLow;
+  c = c < kHigh ? c : kHigh;
   // Floor without a library call: truncation, one down for negative non-integers.
   const int t = static_cast<int>(c);
   return t - (c < static_cast<float>(t) ? 1 : 0);
@@ -66,6 +68,7 @@ void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
     _links.emplace_back();
   }
   std::vector<Entry>& entries = _cells[cell].entries;
+  ++_entryVersion;
   _links[link] = {cell, static_cast<uint32_t>(entries.size()), firstLink};
   entries.push_back({id, link});
   firstLink = link;
@@ -74,6 +77,7 @@ void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
 void SpatialGrid::TakeEntry(uint32_t l) {
   const Link link = _links[l];
   std::vector<Entry>& entries = _cells[link.cell].entries;
+  ++_entryVersion;
   // Swap-remove: the last entry takes the freed place and its link learns where it went.
   entries[link.pos] = entries.back();
   _links[entries[link.pos].link].pos = link.pos;

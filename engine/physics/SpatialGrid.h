@@ -118,6 +118,10 @@ class SpatialGrid {
     return true;
   }
 
+  // Moves on whenever an entry is added to or taken out of any cell (the oversized list included):
+  // what a walk over some cells found still holds while it stays the same.
+  uint64_t EntryVersion() const { return _entryVersion; }
+
   size_t CellCount() const { return _populated; }
   size_t OversizedCount() const { return _cells[kOversizedCell].entries.size(); }
   size_t EntryCount() const;
@@ -177,7 +181,15 @@ class SpatialGrid {
   void VisitCell(uint32_t cell, F& visit) const {
     for (const Entry& e : _cells[cell].entries) visit(e.id);
   }
-  size_t HomeOf(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> _shift); }
+  // Runs of kRun cells along Z hash to neighbouring slots (the run's hash plus the cell's place in
+  // it), so a collider moving along Z finds its next cells on lines it has just read, and a stage
+  // laid out along Z keeps neighbouring cells together in the table.
+  static constexpr int kRunBits = 3;
+  static constexpr uint64_t kRunMask = ((uint64_t(1) << kRunBits) - 1) << (2 * kBits);
+  size_t HomeOf(uint64_t key) const {
+    const size_t run = static_cast<size_t>(((key & ~kRunMask) * 0x9E3779B97F4A7C15ull) >> _shift);
+    return (run + static_cast<size_t>((key & kRunMask) >> (2 * kBits))) & (_table.size() - 1);
+  }
   uint32_t FindCell(uint64_t key) const {
     const size_t mask = _table.size() - 1;
     for (size_t i = HomeOf(key);; i = (i + 1) & mask) {
@@ -212,6 +224,7 @@ class SpatialGrid {
   int _shift = 0;                    // 64 - log2(table size)
   size_t _populated = 0;             // cells in the table (each with at least one entry)
   uint64_t _version = 1;             // moves on whenever a cell is created or emptied
+  uint64_t _entryVersion = 1;        // moves on whenever an entry comes or goes
   std::vector<Link> _links;
   uint32_t _freeLink = kNone;        // free Links, chained through `next`
   std::vector<uint32_t> _firstLink;  // by id: its first Link, kNone when not in the grid

@@ -228,11 +228,14 @@ TEST(Shape, SegmentBoxDistanceMatchesASlowSearchOnRandomTurnedBoxes) {
   std::uniform_real_distribution<float> u(-3, 3), extent(0.05f, 2), angle(-180, 180);
   for (int i = 0; i < 1500; ++i) {
     const glm::vec3 center(u(rng), u(rng), u(rng)), h(extent(rng), extent(rng), extent(rng));
-    const Shape box = Shape::Box(center, engine::EulerToQuat({angle(rng), angle(rng), angle(rng)}), h);
+    // Every third box unturned: upright segments against those take a short cut of their own.
+    const glm::quat turn = i % 3 == 0 ? kIdentity : engine::EulerToQuat({angle(rng), angle(rng), angle(rng)});
+    const Shape box = Shape::Box(center, turn, h);
     glm::vec3 a(u(rng), u(rng), u(rng)), b(u(rng), u(rng), u(rng));
-    if (i % 5 == 0) b = a;        // points
-    if (i % 7 == 0) b.y = a.y;    // level segments, parallel to world axes
-    if (i % 11 == 0) a = center;  // starting inside
+    if (i % 5 == 0) b = a;             // points
+    if (i % 7 == 0) b.y = a.y;         // level segments, parallel to world axes
+    if (i % 4 == 0) b = {a.x, b.y, a.z};  // upright segments
+    if (i % 11 == 0) a = center;       // starting inside
     glm::vec3 onSegment, onBox;
     const double got = engine::ClosestPointsSegmentBox(a, b, box, onSegment, onBox);
     const double want = ReferenceDistanceSqr(a, b, center, glm::dmat3(box.axes), h);
@@ -250,7 +253,9 @@ TEST(Shape, RoundBoxOverlapAgreesWithTheContactDepth) {
                                  i % 2 ? engine::EulerToQuat({angle(rng), angle(rng), angle(rng)}) : kIdentity,
                                  {extent(rng), extent(rng), extent(rng)});
     const glm::vec3 a(u(rng), u(rng), u(rng));
-    const Shape round = i % 3 ? Shape::Capsule(a, {u(rng), u(rng), u(rng)}, radius(rng)) : Shape::Sphere(a, radius(rng));
+    glm::vec3 b(u(rng), u(rng), u(rng));
+    if (i % 5 == 0) b = {a.x, b.y, a.z};  // upright cores, as the character mover's
+    const Shape round = i % 3 ? Shape::Capsule(a, b, radius(rng)) : Shape::Sphere(a, radius(rng));
     engine::Contact c;
     const bool touching = engine::ComputeContact(round, box, 0.0f, c);
     if (touching && std::fabs(c.depth - 1e-5f) < 1e-4f) continue;  // too close to the threshold to call
