@@ -24,8 +24,12 @@ glm::quat LookRotationOf(glm::vec3 forward) {
 }  // namespace
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+  // A pose that was fresh (or stale from moves of its own only) stays a move: the refresh then
+  // redoes the position alone, as the rotation and scale of the world matrix still hold.
+  const bool onlyMoved = !_worldDirty || _onlyMoved;
   _localPosition = p;
   LocalChanged();
+  _onlyMoved = onlyMoved;
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
   _localRotation = glm::normalize(q);
@@ -50,6 +54,13 @@ glm::mat4 Transform::LocalMatrix() const {
 
 void Transform::RefreshWorld() const {
   if (!_worldDirty) return;
+  _worldDirty = false;
+  if (_onlyMoved) {
+    _onlyMoved = false;
+    const Transform* p = Parent();
+    _worldMatrix[3] = p ? p->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f) : glm::vec4(_localPosition, 1.0f);
+    return;
+  }
   const glm::mat4 local = LocalMatrix();
   if (const Transform* p = Parent()) {
     _worldMatrix = p->LocalToWorldMatrix() * local;  // brings the parent up to date first
@@ -60,7 +71,6 @@ void Transform::RefreshWorld() const {
     _worldRotation = _localRotation;
     _worldScale = _localScale;
   }
-  _worldDirty = false;
 }
 
 void Transform::LocalChanged() {
@@ -68,6 +78,7 @@ void Transform::LocalChanged() {
 }
 
 void Transform::WorldChanged() {
+  _onlyMoved = false;  // whatever changed, it was not (only) this transform's own position
   // A stale transform has a stale subtree whose notifying parts are already queued (a stale pose
   // only becomes fresh by being read, which refreshes the ancestors, or by being taken).
   if (_worldDirty) return;

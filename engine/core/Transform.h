@@ -91,6 +91,7 @@ class Transform final : public Component {
   mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 _worldScale{1.0f};
   mutable bool _worldDirty = true;   // a new transform has not looked at its parent yet
+  mutable bool _onlyMoved = false;   // stale only from SetLocalPosition: rotation and scale hold
   uint8_t _notify = 0;               // channels asked for (bits of TransformChannel)
   uint8_t _queued = 0;               // channels it waits on
 };

@@ -202,6 +202,38 @@ TEST_F(TransformTest, CachedPoseFollowsEveryKindOfChange) {
   for (engine::Transform* t : all) ExpectCacheAgrees(*t, "the last step");
 }
 
+// A pose made stale by its own move alone refreshes only its position; anything else that changes
+// before it is read (its rotation or scale, an ancestor, its parent) must make it refresh in full.
+TEST_F(TransformTest, MovedPoseRefreshesInFullWhenMoreChangedBeforeTheRead) {
+  const std::vector<std::pair<const char*, std::function<void(engine::Transform&, engine::Transform&)>>> cases = {
+      {"nothing else", [](engine::Transform&, engine::Transform&) {}},
+      {"moved again", [](engine::Transform& t, engine::Transform&) { t.SetLocalPosition({4, 0, 1}); }},
+      {"then turned", [](engine::Transform& t, engine::Transform&) { t.SetLocalEulerAngles({0, 30, 10}); }},
+      {"then scaled", [](engine::Transform& t, engine::Transform&) { t.SetLocalScale({1, 3, 2}); }},
+      {"parent turned", [](engine::Transform&, engine::Transform& p) { p.SetLocalEulerAngles({20, 0, 0}); }},
+      {"parent scaled", [](engine::Transform&, engine::Transform& p) { p.SetLocalScale({2, 2, 0.5f}); }},
+      {"to the root keeping local values", [](engine::Transform& t, engine::Transform&) { t.SetParent(nullptr, false); }},
+      {"to the root keeping the world pose", [](engine::Transform& t, engine::Transform&) { t.SetParent(nullptr, true); }},
+      {"turned, then moved again", [](engine::Transform& t, engine::Transform&) {
+         t.SetLocalEulerAngles({0, 45, 0});
+         t.SetLocalPosition({0, 2, 0});
+       }},
+  };
+  for (const auto& [what, change] : cases) {
+    auto& parent = Create("Parent")->GetTransform();
+    parent.SetLocalPosition({1, 2, 3});
+    parent.SetLocalEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 1, 1});
+    auto& t = Create("Child", &parent)->GetTransform();
+    t.SetLocalEulerAngles({10, 0, 0});
+    ExpectCacheAgrees(t, "setting up");  // fresh now
+    t.SetLocalPosition({0, 1, 5});
+    change(t, parent);
+    ExpectCacheAgrees(t, what);
+    ExpectCacheAgrees(parent, what);
+  }
+}
+
 TEST_F(TransformTest, ReparentingMovesTheCachedSubtree) {
   auto& a = Create("A")->GetTransform();
   auto& b = Create("B")->GetTransform();
