@@ -73,7 +73,7 @@ class CharacterController : public Collider {
   float _skinWidth = 0.08f;
   CollisionFlags _flags = CollisionFlags::None;
   glm::vec3 _velocity{0.0f};
-  SpatialGrid::RangeCache _cells;  // the grid cells of its last probe
+  SpatialGrid::IdCache _solids;  // the solid colliders in the cells of its last probe
 };
 
 }  // namespace engine

@@ -306,13 +306,26 @@ void PhysicsWorld::ForEachCandidate(const Aabb& bounds, F&& visit) {
 }
 
 template <class F>
-void PhysicsWorld::ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::RangeCache& cache, F&& visit) {
+void PhysicsWorld::ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::IdCache& cache, F&& visit) {
   NewSearch();
   const size_t base = _candidates.size();
-  auto keep = [this](uint32_t id) {
-    if (!_near[id].trigger) _candidates.push_back(id);
+  // The cache keeps the solid ids of the cells (each once); the bounds are checked every time.
+  auto solid = [this](uint32_t id) {
+    Near& n = _near[id];
+    if (n.trigger || n.stamp == _stamp) return false;
+    n.stamp = _stamp;
+    return true;
   };
-  _grid.Query(bounds, cache, OncePerSearch(bounds, keep));
+  auto near = [this, &bounds](uint32_t id) {
+    if (_near[id].bounds.Overlaps(bounds)) _candidates.push_back(id);
+  };
+  if (!_grid.Query(bounds, cache, solid, near)) {
+    NewSearch();
+    auto keep = [this](uint32_t id) {
+      if (!_near[id].trigger) _candidates.push_back(id);
+    };
+    _grid.Query(bounds, OncePerSearch(bounds, keep));
+  }
   VisitFromList(base, visit);
 }
 
@@ -551,7 +564,7 @@ void PhysicsWorld::ResolveCharacter(CharacterController& controller, const Chara
     bounds.min -= glm::vec3(skin);
     bounds.max += glm::vec3(skin);
     bool pushed = false;
-    ForEachSolidCandidate(bounds, controller._cells, [&](uint32_t q) {
+    ForEachSolidCandidate(bounds, controller._solids, [&](uint32_t q) {
       const Proxy& p = ProxyAt(q);
       if (p.collider == &controller || p.collider->IsDestroyPending()) return;
       if (IsDescendantOrSelf(p.object, self)) return;

@@ -163,7 +163,7 @@ class PhysicsWorld : public Service {
   // the grid's ids. Visitors may run queries of their own.
   template <class F> void ForEachCandidate(const Aabb& bounds, F&& visit);
   // The solid ones only (what the mover collides with), through the mover's cache of its cells.
-  template <class F> void ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::RangeCache& cache, F&& visit);
+  template <class F> void ForEachSolidCandidate(const Aabb& bounds, SpatialGrid::IdCache& cache, F&& visit);
   template <class F> void VisitFromList(size_t base, F& visit);
   // The same for the proxies near proxy `index`, visited straight from the grid: `visit` must not
   // start searches of its own.

@@ -6,43 +6,13 @@
 namespace engine {
 
 namespace {
-constexpr int64_t kOffset = SpatialGrid::kOffset;
 constexpr size_t kCellReserve = 4;
-
-int CellCoord(float v, float inverseCellSize) {
-  // Kept inside the packable range (a NaN goes to the low end), written as selects so that the
-  // compiler can use min/max instead of branches.
-  constexpr float kLow = -static_cast<float>(kOffset - 1), kHigh = static_cast<float>(kOffset - 1);
-  float c = v * inverseCellSize;
-  c = c > kLow ? c : kLow;
-  c = c < kHigh ? c : kHigh;
-  // Floor without a library call: truncation, one down for negative non-integers.
-  const int t = static_cast<int>(c);
-  return t - (c < static_cast<float>(t) ? 1 : 0);
-}
-
 }  // namespace
 
 SpatialGrid::SpatialGrid(float cellSize)
     : _cellSize(cellSize > 0 ? cellSize : kDefaultCellSize), _inverseCellSize(1.0f / _cellSize), _cells(1) {
   _table.resize(16);
   _shift = 64 - 4;
-}
-
-SpatialGrid::CellRange SpatialGrid::RangeOf(const Aabb& bounds) const {
-  CellRange r;
-  for (int i = 0; i < 3; ++i) {
-    r.min[i] = CellCoord(bounds.min[i], _inverseCellSize);
-    r.max[i] = CellCoord(bounds.max[i], _inverseCellSize);
-  }
-  r.oversized = CellsIn(r) > kMaxCellsPerEntry;
-  return r;
-}
-
-int64_t SpatialGrid::CellsIn(const CellRange& r) {
-  int64_t n = 1;
-  for (int i = 0; i < 3; ++i) n *= std::max<int64_t>(0, int64_t(r.max[i]) - r.min[i] + 1);
-  return n;
 }
 
 void SpatialGrid::Insert(uint32_t id, const CellRange& r) {

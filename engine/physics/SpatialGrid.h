@@ -10,6 +10,7 @@
 // the grid has seen as many cells and entries as it holds at its fullest.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,16 @@ class SpatialGrid {
   explicit SpatialGrid(float cellSize = kDefaultCellSize);
 
   float CellSize() const { return _cellSize; }
-  CellRange RangeOf(const Aabb& bounds) const;
+  // Inline (as CellsIn): a moved collider and every probe of the mover ask for it.
+  CellRange RangeOf(const Aabb& bounds) const {
+    CellRange r;
+    for (int i = 0; i < 3; ++i) {
+      r.min[i] = CellCoord(bounds.min[i]);
+      r.max[i] = CellCoord(bounds.max[i]);
+    }
+    r.oversized = CellsIn(r) > kMaxCellsPerEntry;
+    return r;
+  }
 
   // Enters `id` into the cells of `range` (an id already in the grid is taken out first).
   void Insert(uint32_t id, const CellRange& range);
@@ -69,40 +79,43 @@ class SpatialGrid {
     ForEachCellIn(r, [&](uint32_t cell) { VisitCell(cell, visit); });
   }
 
-  // What a range covered, for searches that come back to the same range step after step (a mover
-  // probing where it stands): the populated cells it holds, good until any cell of the grid is
-  // created or emptied.
-  struct RangeCache {
-    static constexpr int kMaxCells = 16;
+  // What a search over a range kept, for searches that come back to the same range step after
+  // step (a mover probing where it stands): the ids its filter passed, each once, in the order the
+  // cells gave them, good while the range is the same and no entry of the grid comes or goes.
+  struct IdCache {
+    static constexpr int kMaxIds = 16;
     CellRange range;
-    uint64_t version = 0;  // the grid's version when filled; 0: not filled
+    uint64_t entryVersion = 0;  // the grid's entry version when filled; 0: not filled
     int count = 0;
-    uint32_t cells[kMaxCells];
+    uint32_t ids[kMaxIds];
   };
 
-  // The same as Query(bounds, visit), through `cache`: when the bounds cover the range the cache
-  // was filled for and no cell came or went since, the cells are not looked up again.
-  template <class F>
-  void Query(const Aabb& bounds, RangeCache& cache, F&& visit) const {
+  // Calls visit(id) for every id of the cells `bounds` covers (and the oversized list) that
+  // keep(id) passes, through `cache`: each id is offered to keep once per cell it sits in, so keep
+  // de-duplicates. When the cache holds the ids of this range, the cells are not walked. Returns
+  // false, having visited nothing, when more ids pass than a cache holds: then the caller searches
+  // without it.
+  template <class Keep, class F>
+  bool Query(const Aabb& bounds, IdCache& cache, Keep&& keep, F&& visit) const {
     const CellRange r = RangeOf(bounds);
-    if (cache.version != _version || !(cache.range == r)) {
-      cache.version = 0;
-      if (r.oversized || CellsIn(r) > 4 * RangeCache::kMaxCells) return Query(bounds, visit);
-      cache.range = r;
+    if (cache.entryVersion != _entryVersion || !(cache.range == r)) {
+      cache.entryVersion = 0;
       cache.count = 0;
       bool fits = true;
-      ForEachCellIn(r, [&](uint32_t cell) {
-        if (cache.count == RangeCache::kMaxCells) {
+      Query(bounds, [&](uint32_t id) {
+        if (!keep(id)) return;
+        if (cache.count == IdCache::kMaxIds) {
           fits = false;
           return;
         }
-        cache.cells[cache.count++] = cell;
+        cache.ids[cache.count++] = id;
       });
-      if (!fits) return Query(bounds, visit);
-      cache.version = _version;
+      if (!fits) return false;
+      cache.range = r;
+      cache.entryVersion = _entryVersion;
     }
-    VisitCell(kOversizedCell, visit);
-    for (int i = 0; i < cache.count; ++i) VisitCell(cache.cells[i], visit);
+    for (int i = 0; i < cache.count; ++i) visit(cache.ids[i]);
+    return true;
   }
 
   // The same as Query with the range `id` was entered with, but reached through the id's own
@@ -129,13 +142,29 @@ class SpatialGrid {
   // benchmarks.
   size_t MemoryBytes() const;
 
-  static int64_t CellsIn(const CellRange& r);
+  static int64_t CellsIn(const CellRange& r) {
+    int64_t n = 1;
+    for (int i = 0; i < 3; ++i) n *= std::max<int64_t>(0, int64_t(r.max[i]) - r.min[i] + 1);
+    return n;
+  }
 
   // Cell coordinates are kept within +-kOffset on every axis.
   static constexpr int kBits = 21;
   static constexpr int64_t kOffset = int64_t(1) << (kBits - 1);
 
  private:
+  int CellCoord(float v) const {
+    // Kept inside the packable range (a NaN goes to the low end), written as selects so that the
+    // compiler can use min/max instead of branches.
+    constexpr float kLow = -static_cast<float>(kOffset - 1), kHigh = static_cast<float>(kOffset - 1);
+    float c = v * _inverseCellSize;
+    c = c > kLow ? c : kLow;
+    c = c < kHigh ? c : kHigh;
+    // Floor without a library call: truncation, one down for negative non-integers.
+    const int t = static_cast<int>(c);
+    return t - (c < static_cast<float>(t) ? 1 : 0);
+  }
+
   static constexpr uint64_t kMask = (uint64_t(1) << kBits) - 1;
   static constexpr uint32_t kNone = ~0u;
   static constexpr uint32_t kOversizedCell = 0;  // the list every query visits; never in the table
