@@ -74,6 +74,49 @@ TEST_F(PhysicsTest, EntersAndExitsAreExactAcrossCellBorders) {
   }
 }
 
+// A mover that stays within the grid cells it covers keeps what it found there until an entry of
+// the grid comes or goes: colliders made, moved in or out, destroyed (their slot then reused far
+// away) next to it must still be met exactly then, near the origin and far out in every direction.
+TEST_F(PhysicsTest, StillMoverMeetsCollidersThatComeAndGoAroundIt) {
+  for (const glm::vec3 at : {glm::vec3(0, 0, 0), glm::vec3(-3000, 0, 40000), glm::vec3(5000, -200, -60000)}) {
+    SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y << ", " << at.z);
+    auto* cc = Character("Chara", at);
+    auto* log = Log(cc);
+    auto nudge = [&](int steps = 1) {  // 1 cm a step: the capsule stays in the cells it covers
+      for (int i = 0; i < steps; ++i) {
+        cc->Move({0, 0, 0.01f});
+        FixedStep();
+      }
+    };
+    nudge(2);
+    auto* near = Box("Near", at + glm::vec3(0, 0.5f, 0.8f), {1, 1, 1}, true);
+    nudge();
+    EXPECT_EQ(log->events, (Events{"enter Near"})) << "made beside it";
+    near->GetTransform().SetPosition(at + glm::vec3(0, 0.5f, 30));
+    nudge();
+    EXPECT_EQ(log->events, (Events{"enter Near", "exit Near"})) << "moved away";
+    auto* far = Box("Far", at + glm::vec3(0, 0.5f, 60), {1, 1, 1}, true);
+    nudge();
+    far->GetTransform().SetPosition(at + glm::vec3(0.3f, 0.5f, 0.5f));
+    nudge();
+    EXPECT_EQ(log->events, (Events{"enter Near", "exit Near", "enter Far"})) << "moved in";
+    engine::Destroy(&far->GetGameObject());
+    nudge(2);
+    Box("Later", at + glm::vec3(0, 0.5f, 90), {1, 1, 1}, true);  // may take the destroyed one's slot
+    nudge(3);
+    EXPECT_EQ(log->events, (Events{"enter Near", "exit Near", "enter Far", "exit Far"})) << "destroyed";
+    // A wall made 3 cm ahead, within the cells the mover covers, stops it (what it keeps of its
+    // cells is the solid colliders too).
+    const float start = cc->GetTransform().Position().z;
+    Box("Wall", {at.x, at.y + 1, start + 0.5f + 0.03f + 0.1f}, {3, 2, 0.2f}, false);
+    const engine::CollisionFlags flags = cc->Move({0, 0, 0.1f});
+    FixedStep();
+    EXPECT_TRUE(engine::HasFlag(flags, engine::CollisionFlags::Sides));
+    EXPECT_NEAR(cc->GetTransform().Position().z, start + 0.03f, 0.01f);
+    EXPECT_EQ(log->events.size(), 4u);
+  }
+}
+
 TEST_F(PhysicsTest, EventsArriveAfterTheStepNotDuringMove) {
   auto* block = Box("Block", {0, 0.5f, 0.5f}, {1, 1, 1}, true);
   auto* cc = Character("Chara", {0, 0, -3});
