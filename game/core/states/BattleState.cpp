@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kArrived = 0.02f;   // metres from a stand point that count as there
+constexpr float kLetGoDelay = 0.15f;  // seconds the pinned grip shows after a won match
 constexpr float kBodyTumble = 85.0f;  // degrees the thrown body turns over before it lands
 
 const GeneralData& General() {
@@ -239,7 +240,10 @@ void BattleState::Wrestle(float dt) {
 }
 
 void BattleState::Won(float /*dt*/) {
-  // The opponent falls back over; the player cheers.
+  // The opponent falls back over; the player cheers. The clasped hands show the pinned grip for a
+  // moment, then both let go (each side's own arms take over, so none is left on the table).
+  if (_phaseTime >= kLetGoDelay)
+    if (engine::Transform* hands = _arena->HandLock()) hands->GetGameObject().SetActive(false);
   if (BattleEnemy* enemy = _arena->Enemy()) {
     const float u = std::min(1.0f, _phaseTime / 0.4f);
     enemy->GetTransform().SetRotation(_enemyFacing * glm::angleAxis(glm::radians(-kStanceTurn), glm::vec3(0, 1, 0)) *

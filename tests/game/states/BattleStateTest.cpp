@@ -236,6 +236,9 @@ TEST_F(BattleStateTest, AStrongPlayerWhoTapsWinsThroughTheGoalPath) {
   const glm::vec3 up = stage->BattleField()->HandLock()->LocalRotation() * glm::vec3(0, 1, 0);
   EXPECT_LT(up.x, -0.5f);
   EXPECT_EQ(goals, 0) << "a moment of triumph before the popup";
+  // Then both let go: no forearm is left on the table while the opponent falls back.
+  ASSERT_TRUE(FramesUntil([&] { return !stage->BattleField()->HandLock()->GetGameObject().ActiveSelf(); }, 0.3));
+  EXPECT_EQ(Phase(), BattleState::Phase::Won);
   ASSERT_TRUE(FramesUntil([&] { return goals > 0; }, general->BattleResultDelay + 0.2));
   EXPECT_EQ(goals, 1);
   EXPECT_TRUE(VeskPopupManager::I()->IsClearPopupOpen());
