@@ -5,9 +5,28 @@
 
 namespace engine {
 
-namespace {
-constexpr size_t kCellReserve = 4;
-}  // namespace
+void SpatialGrid::CellEntries::Grow() {
+  const uint32_t capacity = _capacity * 2;
+  Entry* grown = new Entry[capacity];
+  std::copy(begin(), end(), grown);
+  const uint32_t size = _size;
+  Free();
+  _heap = grown;
+  _size = size;
+  _capacity = capacity;
+}
+
+void SpatialGrid::CellEntries::TakeFrom(CellEntries& other) {
+  _size = other._size;
+  _capacity = other._capacity;
+  if (_capacity > kInline) {
+    _heap = other._heap;
+  } else {
+    std::copy(other._inline, other._inline + _size, _inline);
+  }
+  other._size = 0;
+  other._capacity = kInline;
+}
 
 SpatialGrid::SpatialGrid(float cellSize)
     : _cellSize(cellSize > 0 ? cellSize : kDefaultCellSize), _inverseCellSize(1.0f / _cellSize), _cells(1) {
@@ -37,7 +56,7 @@ void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
     link = static_cast<uint32_t>(_links.size());
     _links.emplace_back();
   }
-  std::vector<Entry>& entries = _cells[cell].entries;
+  CellEntries& entries = _cells[cell].entries;
   ++_entryVersion;
   _links[link] = {cell, static_cast<uint32_t>(entries.size()), firstLink};
   entries.push_back({id, link});
@@ -46,7 +65,7 @@ void SpatialGrid::AddEntry(uint32_t id, uint32_t cell, uint32_t& firstLink) {
 
 void SpatialGrid::TakeEntry(uint32_t l) {
   const Link link = _links[l];
-  std::vector<Entry>& entries = _cells[link.cell].entries;
+  CellEntries& entries = _cells[link.cell].entries;
   ++_entryVersion;
   // Swap-remove: the last entry takes the freed place and its link learns where it went.
   entries[link.pos] = entries.back();
@@ -122,10 +141,9 @@ uint32_t SpatialGrid::FindOrAddCell(uint64_t key) {
     _freeCells.pop_back();
   } else {
     cell = static_cast<uint32_t>(_cells.size());
+    // Its entries' inline room takes a few movers passing through, so a collider entering a
+    // cell that a static one fills (as it first meets it) does not allocate.
     _cells.emplace_back();
-    // Room for a few movers passing through, so a collider entering a cell that static ones fill
-    // (as it first meets them) does not have to grow it.
-    _cells.back().entries.reserve(kCellReserve);
   }
   _cells[cell].key = key;
   _table[i] = {key, cell};
@@ -177,7 +195,7 @@ size_t SpatialGrid::MemoryBytes() const {
   size_t bytes = _cells.capacity() * sizeof(Cell) + _table.capacity() * sizeof(Slot) +
                  _links.capacity() * sizeof(Link) + _firstLink.capacity() * sizeof(uint32_t) +
                  _freeCells.capacity() * sizeof(uint32_t);
-  for (const Cell& c : _cells) bytes += c.entries.capacity() * sizeof(Entry);
+  for (const Cell& c : _cells) bytes += c.entries.HeapBytes();
   return bytes;
 }
 

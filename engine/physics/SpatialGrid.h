@@ -173,9 +173,61 @@ class SpatialGrid {
     uint32_t id;
     uint32_t link;  // the Link that points back here
   };
+  // A cell's entries: the first kInline in the cell itself, so the many cells that hold a static
+  // collider or two and room for a few movers passing through cost no allocation of their own;
+  // past that on the heap, storage that is kept when the cell empties.
+  class CellEntries {
+   public:
+    static constexpr uint32_t kInline = 4;
+    CellEntries() {}
+    CellEntries(CellEntries&& other) noexcept { TakeFrom(other); }
+    CellEntries& operator=(CellEntries&& other) noexcept {
+      if (this != &other) {
+        Free();
+        TakeFrom(other);
+      }
+      return *this;
+    }
+    ~CellEntries() { Free(); }
+
+    uint32_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    uint32_t capacity() const { return _capacity; }
+    Entry* begin() { return Data(); }
+    Entry* end() { return Data() + _size; }
+    const Entry* begin() const { return Data(); }
+    const Entry* end() const { return Data() + _size; }
+    Entry& operator[](uint32_t i) { return Data()[i]; }
+    Entry& back() { return Data()[_size - 1]; }
+    void push_back(const Entry& e) {
+      if (_size == _capacity) Grow();
+      Data()[_size++] = e;
+    }
+    void pop_back() { --_size; }
+    // What the entries hold beyond the cell itself.
+    size_t HeapBytes() const { return _capacity > kInline ? _capacity * sizeof(Entry) : 0; }
+
+   private:
+    Entry* Data() { return _capacity > kInline ? _heap : _inline; }
+    const Entry* Data() const { return _capacity > kInline ? _heap : _inline; }
+    void Grow();
+    void Free() {
+      if (_capacity > kInline) delete[] _heap;
+      _size = 0;
+      _capacity = kInline;
+    }
+    void TakeFrom(CellEntries& other);
+
+    uint32_t _size = 0;
+    uint32_t _capacity = kInline;
+    union {
+      Entry _inline[kInline];
+      Entry* _heap;
+    };
+  };
   struct Cell {
     uint64_t key = 0;
-    std::vector<Entry> entries;  // empty: the cell is free (its storage waits for reuse)
+    CellEntries entries;  // empty: the cell is free (its storage waits for reuse)
   };
   // One per (id, cell) pair: where the id's entry sits, and the id's next pair.
   struct Link {
