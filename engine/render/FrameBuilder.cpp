@@ -262,7 +262,7 @@ void FrameBuilder::AddMeshes(RenderFrame& frame) {
     for (uint32_t s = 0; s < mesh->subMeshes.size(); ++s) {
       if (mesh->subMeshes[s].empty()) continue;
       const size_t slot = std::min<size_t>(s, materialCount > 0 ? materialCount - 1 : 0);
-      Material* material = slot == 0 ? r->FirstMaterial() : r->SharedMaterials()[slot].get();
+      Material* material = slot == 0 ? r->FirstMaterial() : r->SharedMaterialAt(slot).get();
       const bool transparent = material && material->Transparent();
       auto& index = transparent ? _transparentIndex : _opaqueIndex;
       auto& batches = transparent ? frame.transparent : frame.opaque;
@@ -272,7 +272,7 @@ void FrameBuilder::AddMeshes(RenderFrame& frame) {
         MeshBatch& b = batches.emplace_back();
         b.mesh = mesh;
         b.subMesh = s;
-        if (materialCount > 0) b.material = r->SharedMaterials()[slot];
+        if (materialCount > 0) b.material = r->SharedMaterialAt(slot);
         b.depth = depth;
         if (!_spareInstances.empty()) {
           b.instances = std::move(_spareInstances.back());

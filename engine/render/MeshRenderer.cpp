@@ -9,8 +9,8 @@ void MeshRenderer::OnEnable() {
   // The object may have gained or lost a filter while this renderer was off; a document may have
   // set the slots directly.
   _meshKnown = false;
-  MergeSingle();
   NoteMaterials();
+  FoldSingle();
   RenderComponent::OnEnable();
 }
 
@@ -25,7 +25,12 @@ const std::shared_ptr<Mesh>& MeshRenderer::DrawnMesh() {
 }
 
 void MeshRenderer::NoteMaterials() const {
-  _firstMaterial = _materials.empty() ? nullptr : _materials[0].get();
+  if (_materials.empty()) {
+    _firstMaterial = _material.get();
+    _materialCount = _material ? 1 : 0;
+    return;
+  }
+  _firstMaterial = _materials[0].get();
   _materialCount = _materials.size();
 }
 
@@ -90,8 +95,8 @@ const std::vector<std::shared_ptr<Material>>& MeshRenderer::GetMaterials() {
 }
 
 Material* MeshRenderer::MaterialForSubMesh(size_t subMesh) const {
-  MergeSingle();
-  if (_materials.empty()) return nullptr;
+  FoldSingle();
+  if (_materials.empty()) return _material.get();
   return _materials[subMesh < _materials.size() ? subMesh : _materials.size() - 1].get();
 }
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/RenderComponent.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderComponent.h"
 
 namespace engine {
 
@@ -33,6 +33,11 @@ class MeshRenderer : public RenderComponent {
   const std::vector<std::shared_ptr<Material>>& GetMaterials();
   // The material drawn for a sub-mesh (last slot for sub-meshes past the end), nullptr if none.
   Material* MaterialForSubMesh(size_t subMesh) const;
+  // Slot `slot` (< MaterialCount()) as assigned, without building the slot list.
+  const std::shared_ptr<Material>& SharedMaterialAt(size_t slot) const {
+    FoldSingle();
+    return _materials.empty() ? _material : _materials[slot];
+  }
 
   // Mesh drawn when the object has no MeshFilter (scenes may name it on the renderer itself).
   std::shared_ptr<Mesh> FallbackMesh() const { return _mesh; }
@@ -52,11 +57,11 @@ class MeshRenderer : public RenderComponent {
   const std::shared_ptr<Mesh>& DrawnMesh();
   // The first material slot and the slot count, kept beside the renderer for drawing.
   Material* FirstMaterial() const {
-    MergeSingle();
+    FoldSingle();
     return _firstMaterial;
   }
   size_t MaterialCount() const {
-    MergeSingle();
+    FoldSingle();
     return _materialCount;
   }
 
@@ -72,14 +77,28 @@ class MeshRenderer : public RenderComponent {
 
  private:
   friend class MeshFilter;
+  // Puts "material" into the first slot of the list (making the list when it is empty): for
+  // callers that want the list itself.
   void MergeSingle() const;
+  // The same without making a list: a renderer with only "material" (as most templates give)
+  // draws it as its one slot, and many renderers share it without a list each.
+  void FoldSingle() const {
+    if (!_material) return;
+    if (_materials.empty()) {
+      _firstMaterial = _material.get();
+      _materialCount = 1;
+      return;
+    }
+    MergeSingle();
+  }
   void ForgetFilter() {
     _meshKnown = false;
     MarkStale();
   }
   void NoteMaterials() const;
 
-  // "material" from a document is folded into the first slot of "materials" on first use.
+  // "material" from a document is folded into the first slot of "materials" on first use; while
+  // "materials" is empty it stands as the only slot, and the list is made only when asked for.
   mutable std::vector<std::shared_ptr<Material>> _materials;
   mutable std::shared_ptr<Material> _material;
   std::vector<bool> _instanced;  // slot holds this renderer's own copy
