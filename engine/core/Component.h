@@ -69,6 +69,7 @@ class Component : public Object {
   bool _started = false;
   bool _startQueued = false;
   bool _tornDown = false;
+  bool _dropping = false;  // being freed: the world's lists drop it (World::Compact)
 };
 
 }  // namespace engine

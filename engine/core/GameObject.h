@@ -126,6 +126,7 @@ class GameObject : public Object {
   int _layer = 0;
   bool _activeSelf = true;
   bool _suspended = false;
+  uint8_t _unlinking = 0;  // World::DeleteBatch: 1 to be taken from its list, 2 taken
 };
 
 template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -277,32 +276,40 @@ void World::TearDownBatch(const std::vector<GameObject*>& batch) {
 
 void World::DeleteBatch(const std::vector<GameObject*>& batch) {
   ++_structureVersion;
-  // Hooks have all run: now free the memory and drop the list entries in one pass.
-  std::unordered_set<const Component*> dead;
+  // Hooks have all run: now drop the list entries and free the memory, each in one pass. Every
+  // component of the batch is marked, so the world's lists are cleaned while they still live.
+  bool any = false;
+  std::vector<GameObject*> stack;
   for (GameObject* root : batch) {
-    std::vector<GameObject*> stack{root};
+    stack.push_back(root);
     while (!stack.empty()) {
       GameObject* g = stack.back();
       stack.pop_back();
-      for (auto& c : g->_components) dead.insert(c.get());
+      for (auto& c : g->_components) c->_dropping = true;
+      any = any || !g->_components.empty();
       for (auto& child : g->_children) stack.push_back(child.get());
     }
   }
+  if (any) Compact();
+  // Each root leaves its parent's children (or its scene's roots) in one pass over that list for
+  // all the batch's roots in it, however many siblings go at once.
+  for (GameObject* root : batch) root->_unlinking = 1;
   for (GameObject* root : batch) {
-    std::unique_ptr<GameObject> owned;
-    auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-      for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->get() == root) {
-          owned = std::move(*it);
-          list.erase(it);
-          return;
-        }
-    };
-    if (root->_parent) take(root->_parent->_children);
-    else if (root->_scene) take(root->_scene->_roots);
-    owned.reset();
+    if (root->_unlinking != 1) continue;  // its list was already passed over
+    auto* list = root->_parent ? &root->_parent->_children : root->_scene ? &root->_scene->_roots : nullptr;
+    if (list)
+      list->erase(std::remove_if(list->begin(), list->end(),
+                                 [](std::unique_ptr<GameObject>& g) {
+                                   if (g->_unlinking != 1) return false;
+                                   g->_unlinking = 2;
+                                   g.release();  // freed below, in the batch's order
+                                   return true;
+                                 }),
+                  list->end());
+    if (root->_unlinking == 1) root->_unlinking = 0;  // in no list: not ours to free
   }
-  Compact(dead);
+  for (GameObject* root : batch)
+    if (root->_unlinking == 2) delete root;
 }
 
 void World::DestroyComponentsNow(const std::vector<Component*>& components) {
@@ -312,18 +319,17 @@ void World::DestroyComponentsNow(const std::vector<Component*>& components) {
     DisableComponent(*c);
     if (c->_awoken) c->OnDestroy();
   }
-  std::unordered_set<const Component*> dead(components.begin(), components.end());
+  for (Component* c : components) c->_dropping = true;
+  Compact();
   for (Component* c : components) {
     auto& list = c->_gameObject->_components;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }), list.end());
   }
-  Compact(dead);
 }
 
-void World::Compact(const std::unordered_set<const Component*>& dead) {
-  if (dead.empty()) return;
-  auto drop = [&](std::vector<Component*>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return dead.count(c) > 0; }), list.end());
+void World::Compact() {
+  auto drop = [](std::vector<Component*>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](Component* c) { return c->_dropping; }), list.end());
   };
   const size_t before = _all.size();
   drop(_all);

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -148,7 +147,8 @@ class World {
   void TearDownBatch(const std::vector<GameObject*>& batch);
   void DeleteBatch(const std::vector<GameObject*>& batch);
   void DestroyComponentsNow(const std::vector<Component*>& components);
-  void Compact(const std::unordered_set<const Component*>& dead);
+  // Drops the components marked `_dropping` from the world's lists (they are still alive).
+  void Compact();
   void ClearScene(Scene& scene);
   template <class F> void RunHookList(std::vector<Component*>& list, F&& call);
   void FreeAfterWalk();
@@ -160,7 +160,7 @@ class World {
   uint64_t _structureVersion = 0;
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;
-  std::vector<Component*> _all;  // creation order; nullptr where removed
+  std::vector<Component*> _all;  // creation order
   std::vector<Component*> _fixedList, _updateList, _lateList, _pauseList, _startQueue;
   std::vector<Ref<Object>> _destroyQueue;
   std::vector<GameObject*> _wakeStack, _wakeOrder;  // Wake's walk, kept to spare an allocation per wake

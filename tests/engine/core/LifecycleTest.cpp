@@ -244,3 +244,51 @@ TEST_F(LifecycleTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
 }
 
 }  // namespace
+
+// Many siblings destroyed in one frame leave their parent's list in one batch: exactly the
+// destroyed ones go (their refs empty, their hooks gone from every frame list), the others stay in
+// their order and keep running; roots of the scene destroyed alongside go the same way.
+TEST_F(LifecycleTest, DestroyingEveryThirdOfManySiblingsLeavesTheRestInOrder) {
+  engine::GameObject* parent = Create("P");
+  std::vector<engine::Ref<engine::GameObject>> kids;
+  for (int i = 0; i < 30; ++i) {
+    engine::GameObject* c = Create(("c" + std::to_string(i)).c_str(), &parent->GetTransform());
+    c->AddComponent<Recorder>();
+    Create(("g" + std::to_string(i)).c_str(), &c->GetTransform())->AddComponent<Recorder>();
+    kids.emplace_back(c);
+  }
+  engine::GameObject* rootA = Create("RootA");
+  rootA->AddComponent<Recorder>();
+  engine::Ref<engine::GameObject> rootB(Create("RootB"));
+  rootB->AddComponent<Recorder>();
+  Tick();
+  // Destroyed out of order, a root among them.
+  for (int i = 27; i >= 0; i -= 3) engine::Destroy(kids[static_cast<size_t>(i)].Get());
+  engine::Destroy(rootB.Get());
+  const size_t liveBefore = World().LiveComponentCount();
+  Tick();
+  log.clear();
+  Tick();
+
+  std::vector<std::string> left;
+  for (engine::GameObject* c : parent->Children()) left.push_back(c->Name());
+  std::vector<std::string> expected;
+  for (int i = 0; i < 30; ++i)
+    if (i % 3 != 0) expected.push_back("c" + std::to_string(i));
+  EXPECT_EQ(left, expected);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(static_cast<bool>(kids[static_cast<size_t>(i)]), i % 3 != 0) << i;
+  EXPECT_FALSE(rootB);
+  // 10 children with a grandchild each (transform and recorder apiece) and the root's two.
+  EXPECT_EQ(World().LiveComponentCount(), liveBefore - 10 * 2 * 2 - 2);
+  size_t updates = 0;
+  for (const std::string& line : log) {
+    if (line.find(".Update") == std::string::npos) continue;
+    ++updates;
+    EXPECT_NE(line, "RootB.Update");
+    for (int i = 0; i < 30; i += 3) {
+      EXPECT_NE(line, "c" + std::to_string(i) + ".Update");
+      EXPECT_NE(line, "g" + std::to_string(i) + ".Update");
+    }
+  }
+  EXPECT_EQ(updates, 20u * 2 + 1);  // the surviving children and grandchildren, and RootA
+}
