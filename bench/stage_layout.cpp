@@ -128,6 +128,13 @@ void BM_StageLayout(benchmark::State& state) {
     blocks = CountBlocks(*manager);
     heapBytes = static_cast<double>(HeapInUse() - heapBefore);
     physicsBytes = static_cast<double>(engine->Of<engine::PhysicsWorld>().MemoryBytes());
+    {
+      const engine::PhysicsWorld& physics = engine->Of<engine::PhysicsWorld>();
+      const double n = static_cast<double>(blocks ? blocks : 1);
+      state.counters["colliders/block"] = static_cast<double>(physics.ColliderCount()) / n;
+      state.counters["cells/block"] = static_cast<double>(physics.Grid().CellCount()) / n;
+      state.counters["entries/block"] = static_cast<double>(physics.Grid().EntryCount()) / n;
+    }
     // A clean slate for the next layout (untimed): the old stage goes with its manager.
     engine->GetWorld().DestroyImmediate(&manager->GetGameObject());
     engine->Of<engine::PhysicsWorld>().Step();
