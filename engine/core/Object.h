@@ -1,6 +1,6 @@
 // Base of everything that lives in a scene (game objects and components): a name and a
-// generation-checked id. Ids are looked up through one slot table, so a handle to a destroyed
-// object finds nothing, even after its slot is reused.
+// generation-checked id. Ids are looked up through one slot pool (SlotPool), so a handle to a
+// destroyed object finds nothing, even after its slot is reused.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@
 
 #include "engine/core/ObjectPool.h"
 #include "engine/core/SharedName.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/TypeId.h"
 
 namespace engine {
@@ -69,9 +70,8 @@ class Object {
   // The live object behind an id, or nullptr when it was destroyed. Inline: every Ref read goes
   // through it, many times a frame.
   static Object* Find(ObjectId id) {
-    if (id.index >= _slots.size()) return nullptr;  // slot 0, the null id, never holds an object
-    const Slot& s = _slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
+    Object* const* found = _registry.Find(id);  // the null id (index 0) finds nothing
+    return found ? *found : nullptr;
   }
   // Whether `object` is a live object, without touching it (a pointer kept past a destroy may be
   // handed in; reading its id would read a dead object). Walks the registry: for rare checks.
@@ -94,13 +94,9 @@ class Object {
  private:
   friend class World;
   friend class GameObject;
-  // The registry of live objects by slot. A plain vector constructs at compile time, so objects
-  // made during static initialisation find it ready; slot 0 is put in by the first object.
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-  };
-  static inline std::vector<Slot> _slots;
+  // The registry of live objects by slot. It is constant-initialised (constinit), so objects made
+  // during static initialisation find it ready.
+  static constinit inline SlotPool<Object*, ObjectId> _registry;
   ObjectId _id;
   mutable TypeId _typeId = 0;  // known once asked for, or set by whoever made the object
   bool _destroyPending = false;
