@@ -94,9 +94,14 @@ class Object {
  private:
   friend class World;
   friend class GameObject;
-  // The registry of live objects by slot. It is constant-initialised (constinit), so objects made
-  // during static initialisation find it ready.
+  // The registry of live objects by slot. It is constant-initialised, so objects made during
+  // static initialisation find it ready; where the standard library's vector is constexpr the
+  // compiler is made to check that (the browser toolchain's library is older: there it is not).
+#if defined(__cpp_lib_constexpr_vector)
   static constinit inline SlotPool<Object*, ObjectId> _registry;
+#else
+  static inline SlotPool<Object*, ObjectId> _registry;
+#endif
   ObjectId _id;
   mutable TypeId _typeId = 0;  // known once asked for, or set by whoever made the object
   bool _destroyPending = false;
